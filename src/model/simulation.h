@@ -1,0 +1,21 @@
+#pragma once
+// Simulation of a population of PopSize individuals, in three phases that
+// must run in this order: genotypes, variance components, environment.
+
+#include "model_state.h"
+
+// Phase 1: draws both genotypes of every individual (2000 uniform draws) and
+// sets indGeno and the genetic part of indPhen.
+void DrawGenotypes();
+
+struct VarianceComponents {
+  Extended additive;   // VA = 2p(1-p) alpha^2
+  Extended dominance;  // VD = (2p(1-p)d)^2
+};
+
+// Phase 2: the variance components of locus L from its parameters alone.
+VarianceComponents LocusVariance(Locus L);
+
+// Phase 3: draws the environmental deviate of every individual (2000 uniform
+// draws) and adds it to indPhen.
+void DrawEnvironment();

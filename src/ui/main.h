@@ -1,0 +1,87 @@
+#pragma once
+// The main window: one member for each control, named as the control, the
+// event handlers, and the three refresh operations.
+
+#include <QWidget>
+#include <array>
+
+#include "controls.h"
+
+class QScrollArea;
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+
+  // Panels.
+  TPanel *Panel1, *Panel3, *Panel4, *Panel5, *Panel6, *Panel7, *Panel8, *Panel9;
+
+  // Parameters of the current locus (Panel5).
+  TLabel *Label8, *Label25, *Label28, *Label29;
+  TListBox* Gene;
+  TScrollBar *aBar, *dBar, *pBar;
+
+  // Allele frequencies and genetic values (Panel4).
+  TShape *Shape15, *Shape16;
+  TLabel *Label7, *Label23, *Label15, *Label12, *Label27, *Label26;
+  TEdit *p1Box, *p2Box, *dlabel, *alabel;
+
+  // The genotypic value table (Panel3).
+  TLabel *Label5, *Label13, *Label14, *Label18, *Label19, *Label20, *Label24, *Label1;
+  TShape *Shape17, *Shape18, *Shape19, *Shape20, *Shape21, *Shape22, *Shape23, *Shape24;
+  TShape *Shape34, *Shape37;
+  TBevel* Bevel1;
+  TEdit *a2a2Box, *a1a2Box, *a1a1Box, *PPopBox;
+  TEdit *minusaBox, *dBox, *plusaBox, *totvalBox;
+  TEdit *meanminusaBox, *meandBox, *meanplusaBox, *GPopBox;
+  TEdit *gfminaBox, *gfdBox, *gfplusaBox, *GPPopBox;
+
+  // Variance components (Panel9).
+  TLabel *proSpecVarlabel, *Label2, *Label3, *Label4, *Label17, *Label10, *Label11, *Label9, *Label30;
+  TTrackBar* proSpecVarBar;
+  TEdit *qtlVarA, *qtlVarB, *qtlDVarA, *qtlDVarB;
+
+  // Legend of the plot (Panel6).
+  TBevel* Bevel2;
+  TLabel *Label107, *Label87, *Label88, *Label89;
+  TShape *Shape5, *Shape6, *Shape7;
+
+  // The plot (Panel1).
+  TShape *Shape1, *Shape2, *Shape3, *Shape4, *Shape9, *Shape10, *Shape13, *Shape14;
+  TPaintBox* GenoBox;
+
+  // Genotype filter of the histogram (Panel7).
+  TShape *Shape8, *Shape11, *Shape12, *Shape25, *Shape26, *Shape27;
+  TShape *Shape28, *Shape29, *Shape30, *Shape31, *Shape32, *Shape33;
+  TLabel *Label21, *Label22;
+  TRadioButton *gALL, *gA11, *gA12, *gA22, *gB11, *gB12, *gB22;
+
+  // The histogram (Panel8): gBar[k - 1] is the control gBar<k>.
+  std::array<TShape*, 25> gBar;
+  TShape *Shape35, *Shape36;
+
+  // Below the histogram.
+  TTrackBar* TrackBar1;
+  TLabel *minLabel, *Label31, *maxLabel, *Label33, *Label16, *Label34;
+
+  // Event handlers.
+  void FormCreate();
+  void GeneClick();
+  void aBarChange();
+  void dBarChange();
+  void pBarChange();
+  void proSpecVarBarChange();
+  void TrackBar1Change();
+  void gA11Click();
+  void GenoBoxClick();
+
+  // The three refresh operations, always run in this order.
+  void RefreshLocusView();
+  void SimulatePopulation();
+  void DrawHistogram();
+
+  // The last step of RefreshLocusView.
+  void DrawGenoPlot();
+};
