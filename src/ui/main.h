@@ -84,4 +84,9 @@ class TForm1 : public QWidget {
 
   // The last step of RefreshLocusView.
   void DrawGenoPlot();
+
+ protected:
+  // Follows the system's decimal separator when the system announces a
+  // locale change; texts already shown keep theirs until rewritten.
+  void changeEvent(QEvent* event) override;
 };
