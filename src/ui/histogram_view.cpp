@@ -1,0 +1,23 @@
+// DrawHistogram: the axis labels under the histogram and the 25 bars.
+
+#include "histogram.h"
+#include "main.h"
+
+namespace {
+// Every bar stands on this row of the histogram panel's client area.
+constexpr int BaseLine = 210;
+}  // namespace
+
+void TForm1::DrawHistogram() {
+  const std::int32_t s = TrackBar1->Position();
+  const Histogram histogram = ComputeHistogram(s);
+
+  minLabel->SetCaption(QStringLiteral("-%1").arg(s));
+  maxLabel->SetCaption(QStringLiteral("+%1").arg(s));
+
+  for (int k = 0; k < HistClasses; ++k) {
+    const int h = histogram.barHeight[static_cast<std::size_t>(k)];
+    gBar[static_cast<std::size_t>(k)]->SetTop(BaseLine - h);
+    gBar[static_cast<std::size_t>(k)]->SetHeight(h);
+  }
+}

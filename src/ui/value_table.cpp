@@ -1,0 +1,72 @@
+// RefreshLocusView: the parameter scroll bars, the twenty value boxes of the
+// current locus, and the plot.
+
+#include <QEvent>
+#include <functional>
+#include <initializer_list>
+
+#include "format_fixed.h"
+#include "locus_values.h"
+#include "main.h"
+
+namespace {
+
+// One value box and the quantity it shows. The value is evaluated at the
+// moment the box is written, so a box always shows the model as it is then.
+struct BoxText {
+  TEdit* box;
+  std::function<Extended()> value;
+  int decimals;
+};
+
+void WriteBoxes(std::initializer_list<BoxText> boxes) {
+  for (const BoxText& b : boxes) b.box->SetText(FormatFixed(b.value(), b.decimals));
+}
+
+}  // namespace
+
+void TForm1::RefreshLocusView() {
+  const Locus L = Gene->ItemIndex() + 1;
+  const TModelState& m = ModelState;
+
+  // Setting a position that differs from the bar's present one runs that
+  // bar's handler right here, with all three operations nested inside.
+  aBar->SetPosition(Round(Extended(m.a[L]) * 100));
+  dBar->SetPosition(Round(Extended(m.d[L]) * 50 + 50));
+  pBar->SetPosition(Round(Extended(m.p[L]) * 100));
+
+  WriteBoxes({
+      {alabel, [&] { return Extended(m.a[L]); }, 2},
+      {dlabel, [&] { return Extended(m.d[L]); }, 2},
+      {p1Box, [&] { return Extended(m.p[L]); }, 3},
+      {p2Box, [&] { return q(L); }, 3},
+      {a2a2Box, [&] { return freqA2A2(L); }, 3},
+      {a1a2Box, [&] { return freqA1A2(L); }, 3},
+      {a1a1Box, [&] { return freqA1A1(L); }, 3},
+  });
+
+  ComputeLocusValues(L);
+
+  WriteBoxes({
+      {minusaBox, [&] { return -Extended(m.a[L]); }, 3},
+      {dBox, [&] { return Extended(m.d[L]); }, 3},
+      {plusaBox, [&] { return Extended(m.a[L]); }, 3},
+      {meanminusaBox, [&] { return Extended(m.meanminusa[L]); }, 3},
+      {meandBox, [&] { return Extended(m.meand[L]); }, 3},
+      {meanplusaBox, [&] { return Extended(m.meanplusa[L]); }, 3},
+      {totvalBox, [&] { return totval(L); }, 3},
+      {gfminaBox, [&] { return gfmina(L); }, 3},
+      {gfdBox, [&] { return gfd(L); }, 3},
+      {gfplusaBox, [&] { return gfplusa(L); }, 3},
+      {GPopBox, [&] { return Extended(m.GPop); }, 3},
+      {PPopBox, [&] { return Extended(m.PPop); }, 3},
+      {GPPopBox, [&] { return Extended(m.GPPop); }, 3},
+  });
+
+  DrawGenoPlot();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
+  QWidget::changeEvent(event);
+}
