@@ -26,5 +26,10 @@ struct Histogram {
   std::array<std::int32_t, HistClasses> barHeight{};
 };
 
+// Height in pixels of a bar with selCount matching individuals when the
+// fullest class holds maxCount: Round((selCount / maxCount) * 200), the
+// quotient formed first in Extended; 0 when every class is empty.
+std::int32_t BarHeight(std::int32_t selCount, std::int32_t maxCount);
+
 // Counts ModelState's population for scale s and ModelState.genoFilter.
 Histogram ComputeHistogram(std::int32_t s);

@@ -8,6 +8,9 @@
 
 extern std::uint32_t genState;
 
+// 2 pi as the Extended nearest to it: 0xC90FDAA22168C235 * 2^-61.
+inline constexpr Extended TwoPi = 0xC90FDAA22168C235p-61L;
+
 // Advances the state once and returns it as k * 2^-32, in [0, 1).
 Extended UniformRandom();
 

@@ -1,0 +1,71 @@
+#include "histogram.h"
+
+#include <algorithm>
+
+namespace {
+
+// Fraction of the axis range added beyond each end of it.
+constexpr Extended MarginFraction = 0.05L;
+
+// Whether an individual belongs to the genotype class that genoFilter
+// selects: 0 is everyone, 1..3 the codes 1..3 at locus 1, 4..6 the codes
+// 1..3 at locus 2.
+bool MatchesFilter(std::int32_t filter, const PerLocus<std::int32_t>& geno) {
+  if (filter == 0) return true;
+  const Locus L = filter <= 3 ? 1 : 2;
+  return geno[L] == (filter - 1) % 3 + 1;
+}
+
+}  // namespace
+
+HistogramRange ComputeHistogramRange(std::int32_t s) {
+  const Single lo = static_cast<Single>(-s);
+  const Single hi = static_cast<Single>(s);
+  const Single m = static_cast<Single>((Extended{hi} - Extended{lo}) * MarginFraction);
+  return {static_cast<Single>(Extended{lo} - Extended{m}),
+          static_cast<Single>(Extended{hi} + Extended{m})};
+}
+
+std::int32_t BarHeight(std::int32_t selCount, std::int32_t maxCount) {
+  if (maxCount == 0) return 0;
+  const Extended share = static_cast<Extended>(selCount) / static_cast<Extended>(maxCount);
+  return Round(share * FullBarHeight);
+}
+
+Histogram ComputeHistogram(std::int32_t s) {
+  Histogram h;
+  const HistogramRange range = ComputeHistogramRange(s);
+  h.histLo = range.histLo;
+  h.histHi = range.histHi;
+  h.classWidth = static_cast<Single>((Extended{h.histHi} - Extended{h.histLo}) / HistClasses);
+
+  // limit[j] = L(j) = j * classWidth + histLo; exact in Extended for every
+  // scale, so neighbouring classes share their limit exactly.
+  std::array<Extended, HistClasses + 1> limit;
+  for (int j = 0; j <= HistClasses; ++j) {
+    limit[j] = static_cast<Extended>(j) * Extended{h.classWidth} + Extended{h.histLo};
+  }
+
+  // Class k (index k - 1) holds L(k-1) <= x < L(k); the last class also
+  // holds x = L(25). One pass over the population: the class index is
+  // estimated from the phenotype and then settled against the exact limits,
+  // so the result is that of the class rule whatever the estimate's rounding.
+  const double origin = h.histLo;
+  const double perClass = 1.0 / static_cast<double>(h.classWidth);
+  const std::int32_t filter = ModelState.genoFilter;
+  for (int i = 0; i < PopSize; ++i) {
+    const Single phen = ModelState.indPhen[i];
+    const Extended x = phen;
+    if (!(x >= limit[0] && x <= limit[HistClasses])) continue;
+    int k = std::clamp(static_cast<int>((static_cast<double>(phen) - origin) * perClass), 0,
+                       HistClasses - 1);
+    while (k > 0 && x < limit[k]) --k;
+    while (k < HistClasses - 1 && x >= limit[k + 1]) ++k;
+    ++h.allCount[k];
+    if (MatchesFilter(filter, ModelState.indGeno[i])) ++h.selCount[k];
+  }
+
+  h.maxCount = *std::max_element(h.allCount.begin(), h.allCount.end());
+  for (int k = 0; k < HistClasses; ++k) h.barHeight[k] = BarHeight(h.selCount[k], h.maxCount);
+  return h;
+}

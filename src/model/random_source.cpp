@@ -1,0 +1,28 @@
+#include "random_source.h"
+
+#include <cmath>
+
+std::uint32_t genState = 0;
+
+namespace {
+constexpr std::uint32_t Multiplier = 134775813u;  // 0x08088405
+constexpr std::uint32_t Increment = 1u;
+constexpr Extended OutputScale = 0x1p-32L;
+constexpr Single LogFactor = -2.0f;
+}  // namespace
+
+Extended UniformRandom() {
+  // Unsigned arithmetic wraps modulo 2^32.
+  genState = genState * Multiplier + Increment;
+  return static_cast<Extended>(genState) * OutputScale;
+}
+
+Single NormalDeviate() {
+  // Both uniforms are drawn before any arithmetic: U1 feeds the logarithm,
+  // U2 the cosine. The sine partner of the pair is never formed.
+  const Single u1 = static_cast<Single>(UniformRandom());
+  const Single u2 = static_cast<Single>(UniformRandom());
+  const Extended r = std::sqrt(std::log(Extended{u1}) * Extended{LogFactor});
+  const Extended k = std::cos(TwoPi * Extended{u2});
+  return static_cast<Single>(r * k);
+}

@@ -1,0 +1,113 @@
+#include "locus_values.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model_test_support.h"
+
+namespace {
+
+class LocusValuesTest : public ModelTest {
+ protected:
+  // Parameters as the scroll bars set them: a = pos * 0.01, d = (pos - 50) * 0.02,
+  // p = pos * 0.01, each rounded to Single.
+  static void SetFromPositions(Locus L, int aPos, int dPos, int pPos) {
+    ModelState.a[L] = static_cast<Single>(aPos * 0.01L);
+    ModelState.d[L] = static_cast<Single>((dPos - 50) * 0.02L);
+    ModelState.p[L] = static_cast<Single>(pPos * 0.01L);
+  }
+};
+
+TEST_F(LocusValuesTest, StoredValuesForTypicalParameters) {
+  struct Case {
+    int aPos, dPos, pPos;
+    Extended meanminusa, meand, meanplusa;
+  };
+  // a, d, p; expected mean-centred values -a - M, d - M, a - M.
+  const Case cases[] = {
+      {50, 50, 50, -0.5L, 0.0L, 0.5L},          // start-up: M = 0
+      {50, 75, 50, -0.75L, 0.25L, 0.25L},       // p = 0.5: M = d / 2
+      {100, 100, 50, -1.5L, 0.5L, 0.5L},        // M = d / 2 whatever a is
+      {40, 65, 100, -0.8L, -0.1L, 0.0L},        // p = 1: M = a
+      {40, 65, 0, 0.0L, 0.7L, 0.8L},            // p = 0: M = -a
+      {3, 30, 30, 0.15L, -0.22L, 0.21L},        // M = -0.18
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "a " << c.aPos << " d " << c.dPos << " p " << c.pPos);
+    SetFromPositions(1, c.aPos, c.dPos, c.pPos);
+    ComputeLocusValues(1);
+    EXPECT_FLOAT_EQ(ModelState.meanminusa[1], static_cast<Single>(c.meanminusa));
+    EXPECT_FLOAT_EQ(ModelState.meand[1], static_cast<Single>(c.meand));
+    EXPECT_FLOAT_EQ(ModelState.meanplusa[1], static_cast<Single>(c.meanplusa));
+    EXPECT_EQ(ModelState.PPop, 1.0f);
+    EXPECT_NEAR(ModelState.GPop, c.meanminusa + c.meand + c.meanplusa, 1e-6);
+  }
+}
+
+TEST_F(LocusValuesTest, StartUpFrequenciesAndWeightedValuesAreExact) {
+  SetFromPositions(1, 50, 50, 50);
+  ComputeLocusValues(1);
+  EXPECT_EQ(ModelState.meanminusa[1], -0.5f);
+  EXPECT_EQ(ModelState.meand[1], 0.0f);
+  EXPECT_EQ(ModelState.meanplusa[1], 0.5f);
+  EXPECT_EQ(ModelState.GPop, 0.0f);
+  EXPECT_EQ(ModelState.GPPop, 0.0f);
+  EXPECT_EQ(q(1), 0.5L);
+  EXPECT_EQ(freqA2A2(1), 0.25L);
+  EXPECT_EQ(freqA1A2(1), 0.5L);
+  EXPECT_EQ(freqA1A1(1), 0.25L);
+  EXPECT_EQ(gfmina(1), -0.125L);
+  EXPECT_EQ(gfd(1), 0.0L);
+  EXPECT_EQ(gfplusa(1), 0.125L);
+  EXPECT_EQ(totval(1), 0.0L);
+}
+
+// The weighted values are formed in Extended from the stored Singles; a Single
+// shortcut would land on the other side of 0.0735 and show "0.073".
+TEST_F(LocusValuesTest, WeightedValueStaysExtended) {
+  SetFromPositions(1, 3, 30, 30);
+  ComputeLocusValues(1);
+  const Extended weighted = gfmina(1);
+  EXPECT_GT(weighted, 0.0735L);
+  EXPECT_LT(weighted, 0.07350000042L);
+  EXPECT_LT(static_cast<Extended>(static_cast<Single>(weighted)), 0.0735L);
+}
+
+TEST_F(LocusValuesTest, SmallMeanGivesSmallNegativeHeterozygoteValue) {
+  SetFromPositions(1, 1, 50, 51);
+  ComputeLocusValues(1);
+  EXPECT_LT(ModelState.meand[1], 0.0f);
+  EXPECT_NEAR(ModelState.meand[1], -0.0002, 1e-6);
+  EXPECT_NEAR(ModelState.GPop, -0.0006, 1e-6);
+}
+
+// Over every scroll-bar setting: PPop is exactly 1, totval is exactly d and
+// GPPop vanishes up to the rounding of the stored values.
+TEST_F(LocusValuesTest, IdentitiesOverAllScrollBarPositions) {
+  for (int pPos = 0; pPos <= 100; ++pPos) {
+    for (int aPos = 0; aPos <= 100; aPos += 7) {
+      for (int dPos = 0; dPos <= 100; dPos += 9) {
+        SetFromPositions(2, aPos, dPos, pPos);
+        ComputeLocusValues(2);
+        ASSERT_EQ(ModelState.PPop, 1.0f) << pPos;
+        ASSERT_EQ(totval(2), Extended{ModelState.d[2]}) << aPos << " " << dPos;
+        ASSERT_LT(std::fabs(ModelState.GPPop), 1e-6f) << aPos << " " << dPos << " " << pPos;
+        ASSERT_EQ(freqA2A2(2) + (freqA1A1(2) + freqA1A2(2)), 1.0L);
+      }
+    }
+  }
+}
+
+TEST_F(LocusValuesTest, OtherLocusIsLeftAlone) {
+  ModelState.meanminusa[2] = -0.25f;
+  ModelState.meand[2] = 0.125f;
+  ModelState.meanplusa[2] = 0.75f;
+  SetFromPositions(1, 80, 10, 40);
+  ComputeLocusValues(1);
+  EXPECT_EQ(ModelState.meanminusa[2], -0.25f);
+  EXPECT_EQ(ModelState.meand[2], 0.125f);
+  EXPECT_EQ(ModelState.meanplusa[2], 0.75f);
+}
+
+}  // namespace
