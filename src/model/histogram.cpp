@@ -47,18 +47,16 @@ Histogram ComputeHistogram(std::int32_t s) {
   }
 
   // Class k (index k - 1) holds L(k-1) <= x < L(k); the last class also
-  // holds x = L(25). One pass over the population: the class index is
-  // estimated from the phenotype and then settled against the exact limits,
-  // so the result is that of the class rule whatever the estimate's rounding.
-  const double origin = h.histLo;
-  const double perClass = 1.0 / static_cast<double>(h.classWidth);
+  // holds x = L(25). One pass over the population: a cheap Single estimate
+  // of the class index, off by one either way near a limit, is settled
+  // against the exact limits, so the result is that of the class rule.
+  const Single perClass = 1.0f / h.classWidth;
   const std::int32_t filter = ModelState.genoFilter;
   for (int i = 0; i < PopSize; ++i) {
     const Single phen = ModelState.indPhen[i];
     const Extended x = phen;
     if (!(x >= limit[0] && x <= limit[HistClasses])) continue;
-    int k = std::clamp(static_cast<int>((static_cast<double>(phen) - origin) * perClass), 0,
-                       HistClasses - 1);
+    int k = std::clamp(static_cast<int>((phen - h.histLo) * perClass), 0, HistClasses - 1);
     while (k > 0 && x < limit[k]) --k;
     while (k < HistClasses - 1 && x >= limit[k + 1]) ++k;
     ++h.allCount[k];

@@ -1,5 +1,6 @@
 #include "simulation.h"
 
+#include <array>
 #include <cmath>
 
 #include "random_source.h"
@@ -13,7 +14,7 @@ struct LocusDraw {
   Extended p;
   Extended low;   // L = p * p: a draw at or below it is A1A1
   Extended high;  // H = p * p + (2 * p) * (1 - p): a draw at or above it is A2A2
-  Single plusa, d, minusa;
+  std::array<Single, 4> value;  // indexed by genotype code
 };
 
 LocusDraw PrepareLocus(Locus g) {
@@ -21,36 +22,25 @@ LocusDraw PrepareLocus(Locus g) {
   return {p,
           p * p,
           p * p + (2 * p) * (1 - p),
-          ModelState.meanplusa[g],
-          ModelState.meand[g],
-          ModelState.meanminusa[g]};
+          {0, ModelState.meanminusa[g], ModelState.meand[g], ModelState.meanplusa[g]}};
+}
+
+// Draws one genotype code from the three threshold tests, each evaluated on
+// its own. For 0 < p < 1 exactly one of them holds. At fixation the two
+// thresholds coincide and both outer tests would hold for a draw exactly on
+// them, so a homozygote is drawn only while its allele is present: p = 1
+// always gives A1A1 and p = 0 always A2A2, still one test per draw. The
+// tests are combined without branches, as the draws are random.
+std::int32_t DrawGenotype(const LocusDraw& locus) {
+  const Extended u = static_cast<Single>(UniformRandom());
+  const bool homozygoteA1 = (locus.low >= u) & (locus.p > 0);
+  const bool heterozygote = (locus.low < u) & (locus.high > u);
+  const bool homozygoteA2 = (locus.high <= u) & (locus.p < 1);
+  return homozygoteA1 * A1A1 + heterozygote * A1A2 + homozygoteA2 * A2A2;
 }
 
 Single Add(Single sum, Single value) {
   return static_cast<Single>(Extended{sum} + Extended{value});
-}
-
-// Draws one genotype and adds its mean-centred value to the phenotype.
-// Each of the three tests is evaluated on its own; at fixation (p = 0 or
-// p = 1) both outer tests would hold for a draw exactly on the coinciding
-// thresholds, so a homozygote is drawn only while its allele is present:
-// p = 1 always gives A1A1 and p = 0 always A2A2, and exactly one test holds
-// for every draw.
-void DrawGenotype(const LocusDraw& locus, std::int32_t& code, Single& phen) {
-  const Extended u = static_cast<Single>(UniformRandom());
-  code = NoGenotype;
-  if (locus.low >= u && locus.p > 0) {
-    phen = Add(phen, locus.plusa);
-    code = A1A1;
-  }
-  if (locus.low < u && locus.high > u) {
-    phen = Add(phen, locus.d);
-    code = A1A2;
-  }
-  if (locus.high <= u && locus.p < 1) {
-    phen = Add(phen, locus.minusa);
-    code = A2A2;
-  }
 }
 
 }  // namespace
@@ -59,10 +49,12 @@ void DrawGenotypes() {
   const LocusDraw locus1 = PrepareLocus(1);
   const LocusDraw locus2 = PrepareLocus(2);
   for (int i = 0; i < PopSize; ++i) {
-    Single& phen = ModelState.indPhen[i];
-    phen = 0;
-    DrawGenotype(locus1, ModelState.indGeno[i][1], phen);
-    DrawGenotype(locus2, ModelState.indGeno[i][2], phen);
+    auto& geno = ModelState.indGeno[i];
+    geno[1] = DrawGenotype(locus1);
+    Single phen = Add(0, locus1.value[geno[1]]);
+    geno[2] = DrawGenotype(locus2);
+    phen = Add(phen, locus2.value[geno[2]]);
+    ModelState.indPhen[i] = phen;
   }
 }
 

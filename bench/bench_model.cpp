@@ -1,0 +1,62 @@
+// The model's cost per simulation, beside the floor that no implementation
+// can go below: the generator steps and the extended-precision logarithm,
+// square root and cosine that every simulation needs.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "histogram.h"
+#include "locus_values.h"
+#include "model_state.h"
+#include "random_source.h"
+#include "simulation.h"
+
+namespace {
+
+// One whole simulation (4000 draws) and one histogram at the start-up scale.
+void BM_SimulateAndHistogram(benchmark::State& state) {
+  ModelState = TModelState{};
+  genState = 0;
+  InitialiseModel();
+  ComputeLocusValues(1);
+  for (auto _ : state) {
+    DrawGenotypes();
+    VarianceComponents va = LocusVariance(1);
+    VarianceComponents vb = LocusVariance(2);
+    benchmark::DoNotOptimize(va);
+    benchmark::DoNotOptimize(vb);
+    DrawEnvironment();
+    Histogram h = ComputeHistogram(4);
+    benchmark::DoNotOptimize(h);
+  }
+}
+BENCHMARK(BM_SimulateAndHistogram);
+
+// The unavoidable work: 4000 generator steps and 1000 each of logarithm,
+// square root and cosine in Extended.
+void BM_Floor(benchmark::State& state) {
+  std::uint32_t s = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 2000; ++i) {
+      s = s * 134775813u + 1u;
+      benchmark::DoNotOptimize(s);
+    }
+    for (int i = 0; i < 1000; ++i) {
+      s = s * 134775813u + 1u;
+      const Extended u1 = static_cast<Single>(static_cast<Extended>(s) * 0x1p-32L);
+      s = s * 134775813u + 1u;
+      const Extended u2 = static_cast<Single>(static_cast<Extended>(s) * 0x1p-32L);
+      const Extended r = std::sqrt(std::log(u1) * -2.0L);
+      const Extended k = std::cos(TwoPi * u2);
+      benchmark::DoNotOptimize(r);
+      benchmark::DoNotOptimize(k);
+    }
+  }
+}
+BENCHMARK(BM_Floor);
+
+}  // namespace
+
+BENCHMARK_MAIN();
