@@ -89,4 +89,10 @@ class TForm1 : public QWidget {
   // Follows the system's decimal separator when the system announces a
   // locale change; texts already shown keep theirs until rewritten.
   void changeEvent(QEvent* event) override;
+
+ private:
+  // The window's client area: a fixed 617 x 436 area holding every control,
+  // inside a scroll area that shows scroll bars when the window is smaller.
+  QScrollArea* scrollArea_;
+  QWidget* client_;
 };

@@ -1,0 +1,67 @@
+// Tarnwick: the program's entry. Creates the application and the main
+// window, and runs the event loop until the window is closed.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+
+#include "controls.h"
+#include "main.h"
+
+namespace {
+
+// The application object. An exception that escapes an event handler is
+// shown in a message box, the rest of that handler is skipped, and the event
+// loop goes on.
+class TApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+      Report(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+      Report(QStringLiteral("Unknown error"));
+    }
+    return false;
+  }
+
+ private:
+  static void Report(const QString& message) {
+    QMessageBox::critical(activeWindow(), applicationName(), message);
+  }
+};
+
+// True when the command line names a platform plugin ("-platform NAME").
+bool PlatformOnCommandLine(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+      return true;
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Without a display and without an explicit platform, Qt would abort while
+  // looking for one; say what is missing instead.
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !PlatformOnCommandLine(argc, argv)) {
+    std::fprintf(stderr,
+                 "tarnwick: no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                 "to run without a display, start it with QT_QPA_PLATFORM=offscreen\n");
+    return 1;
+  }
+
+  TApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Tarnwick"));
+  UseFixedStyle();
+
+  TForm1 Form1;
+  Form1.show();
+  return QApplication::exec();
+}
