@@ -1,0 +1,121 @@
+#include "canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+// Wide enough for the products of two coordinate differences.
+using Wide = __int128;
+
+// Floor of a / b for b > 0.
+Wide FloorDiv(Wide a, Wide b) {
+  Wide q = a / b;
+  if ((a % b != 0) && (a < 0)) --q;
+  return q;
+}
+
+// num / den rounded to the nearest integer, a half going to the smaller
+// neighbour (den > 0).
+long long RoundHalfDown(Wide num, Wide den) {
+  // ceil(num / den - 1/2) = -floor((den - 2 num) / (2 den))
+  return static_cast<long long>(-FloorDiv(den - 2 * num, 2 * den));
+}
+
+}  // namespace
+
+TCanvas::TCanvas(QImage* image) : image_(image) { SetFont(font_); }
+
+void TCanvas::SetFont(const QFont& font) {
+  font_ = font;
+  font_.setStyleStrategy(QFont::NoAntialias);
+}
+
+void TCanvas::Changed() {
+  if (OnChanged) OnChanged();
+}
+
+void TCanvas::SetPixel(long long x, long long y, QColor color) {
+  if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
+  image_->setPixelColor(static_cast<int>(x), static_cast<int>(y), color);
+}
+
+void TCanvas::FillRect(long long x1, long long y1, long long x2, long long y2, QColor color) {
+  const long long width = image_->width(), height = image_->height();
+  const int left = static_cast<int>(std::clamp(x1, 0LL, width));
+  const int top = static_cast<int>(std::clamp(y1, 0LL, height));
+  const int right = static_cast<int>(std::clamp(x2, 0LL, width));
+  const int bottom = static_cast<int>(std::clamp(y2, 0LL, height));
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) image_->setPixelColor(x, y, color);
+  }
+}
+
+void TCanvas::Rectangle(int left, int top, int right, int bottom) {
+  // Wide enough that the inner edges of extreme corners do not overflow.
+  long long x1 = left, y1 = top, x2 = right, y2 = bottom;
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  if (x1 == x2 || y1 == y2) return;
+  FillRect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, brushColor_);
+  FillRect(x1, y1, x2, y1 + 1, penColor_);          // top row
+  FillRect(x1, y2 - 1, x2, y2, penColor_);          // bottom row
+  FillRect(x1, y1, x1 + 1, y2, penColor_);          // left column
+  FillRect(x2 - 1, y1, x2, y2, penColor_);          // right column
+  Changed();
+}
+
+void TCanvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+
+// The pixels of a 1-pixel line between integer points: one pixel in every
+// column crossed by a line flatter than 45 degrees and one in every row
+// crossed by a steeper one, each the pixel nearest to the line there. Where
+// the line passes exactly half-way between two pixels, the upper one (of two
+// in a column) or the left one (of two in a row) is lit. The start pixel is
+// drawn and the end pixel is not.
+void TCanvas::LineTo(int x, int y) {
+  const long long x0 = penPos_.x(), y0 = penPos_.y();
+  const long long dx = x - x0, dy = y - y0;
+  penPos_ = QPoint(x, y);
+  if (dx == 0 && dy == 0) return;
+  // Walk the major axis a from a0 over `count` pixels; the minor axis b
+  // follows at b0 + num / count, rounded. Only the steps that fall inside
+  // the image along the major axis are visited.
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const long long a0 = xMajor ? x0 : y0, b0 = xMajor ? y0 : x0;
+  const long long da = xMajor ? dx : dy, db = xMajor ? dy : dx;
+  const long long extent = xMajor ? image_->width() : image_->height();
+  const long long count = std::llabs(da);
+  const long long step = da > 0 ? 1 : -1;
+  const long long first = step > 0 ? std::max(0LL, -a0) : std::max(0LL, a0 - extent + 1);
+  const long long last = step > 0 ? std::min(count, extent - a0) : std::min(count, a0 + 1);
+  for (long long i = first; i < last; ++i) {
+    const long long a = a0 + i * step;
+    const long long b = b0 + RoundHalfDown(Wide(i) * db, count);
+    if (xMajor) {
+      SetPixel(a, b, penColor_);
+    } else {
+      SetPixel(b, a, penColor_);
+    }
+  }
+  Changed();
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text) {
+  const QFontMetrics metrics(font_, image_);
+  const int cellHeight = metrics.ascent() + metrics.descent();
+  const int cellWidth = metrics.horizontalAdvance(text);
+  FillRect(x, y, 0LL + x + cellWidth, 0LL + y + cellHeight, brushColor_);
+  if (!image_->isNull()) {
+    QPainter painter(image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font_);
+    painter.setPen(fontColor_);
+    painter.drawText(QPoint(x, y + metrics.ascent()), text);
+  }
+  Changed();
+}

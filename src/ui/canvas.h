@@ -1,0 +1,61 @@
+#pragma once
+// A drawing surface over an image, with the pixel rules of a classic
+// raster device: 1-pixel solid pen, solid brush, rectangles that leave their
+// right column and bottom row unpainted, lines that stop one pixel short of
+// their end point, opaque text with its cell's top-left corner at the given
+// point, no smoothing, and everything clipped to the image.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <functional>
+
+class TCanvas {
+ public:
+  // The canvas draws into *image, which its owner keeps alive and sized.
+  explicit TCanvas(QImage* image);
+
+  // Called after every operation that paints pixels.
+  std::function<void()> OnChanged;
+
+  void SetPenColor(QColor color) { penColor_ = color; }
+  QColor PenColor() const { return penColor_; }
+  // Setting a brush colour also makes the brush solid.
+  void SetBrushColor(QColor color) { brushColor_ = color; }
+  QColor BrushColor() const { return brushColor_; }
+  // Text is drawn in this font without antialiasing, in the font colour.
+  void SetFont(const QFont& font);
+  QFont Font() const { return font_; }
+  void SetFontColor(QColor color) { fontColor_ = color; }
+  QColor FontColor() const { return fontColor_; }
+
+  // Outline in the pen colour on columns left and right - 1 and rows top
+  // and bottom - 1, inside filled with the brush colour; column right and
+  // row bottom stay unpainted. Corners given in either order are put in
+  // order first.
+  void Rectangle(int left, int top, int right, int bottom);
+  // Sets the current point; paints nothing.
+  void MoveTo(int x, int y);
+  QPoint PenPos() const { return penPos_; }
+  // A line in the pen colour from the current point up to, but not
+  // including, (x, y), which becomes the current point.
+  void LineTo(int x, int y);
+  // The text with the top-left corner of its first character cell at
+  // (x, y); the character cells are first filled with the brush colour.
+  void TextOut(int x, int y, const QString& text);
+
+ private:
+  void SetPixel(long long x, long long y, QColor color);
+  // Fills columns x1..x2-1 of rows y1..y2-1, clipped to the image.
+  void FillRect(long long x1, long long y1, long long x2, long long y2, QColor color);
+  void Changed();
+
+  QImage* image_;
+  QColor penColor_ = Qt::black;
+  QColor brushColor_ = Qt::white;
+  QColor fontColor_ = Qt::black;
+  QFont font_;
+  QPoint penPos_{0, 0};
+};

@@ -1,0 +1,117 @@
+#include "geno_plot.h"
+
+#include <QPalette>
+#include <QString>
+
+#include "main.h"
+
+namespace {
+
+const QColor clBlack(0, 0, 0);
+const QColor clGreen(0, 128, 0);
+const QColor clWhite(255, 255, 255);
+const QColor clBlue(0, 0, 255);
+const QColor clRed(255, 0, 0);
+
+// Positions of the plot in a box of W x H pixels. Every quotient is exact
+// before it is rounded, halves going to the even neighbour.
+struct PlotGeometry {
+  int W, H;
+
+  int AxisX() const { return Round(Extended(W) / 7); }
+  int AxisRight() const { return W - Round(Extended(W) / 7); }
+  int AxisTop() const { return Round(Extended(H) / 7); }
+  int AxisY() const { return H - Round(Extended(H) / 7); }
+  // Column of genotype k = number of A1 alleles (0, 1, 2).
+  int GenoX(int k) const { return Round((2 * k + 1) * Extended(W) / 6); }
+  // Row of the tick of value n = -2..+2.
+  int LevelY(int n) const { return H - Round((n + 3) * Extended(H) / 6); }
+  // Row of value v on the scale through the ticks 0 and +2.
+  int ValueY(Extended v) const {
+    const Extended zero = LevelY(0);
+    const Extended two = LevelY(2);
+    return Round(zero + ((two - zero) * v) / 2);
+  }
+};
+
+// A 4 x 4 mark whose top-left pixel is (x, y).
+void Mark(TCanvas& canvas, int x, int y) { canvas.Rectangle(x, y, x + 4, y + 4); }
+
+}  // namespace
+
+void PaintGenoPlot(TCanvas& canvas, int W, int H, Locus L, QColor btnFace) {
+  TModelState& m = ModelState;
+  m.plotW = W;
+  m.plotH = H;
+  const PlotGeometry g{m.plotW, m.plotH};
+
+  // Background, frame and axes.
+  canvas.SetPenColor(clBlack);
+  canvas.SetBrushColor(btnFace);
+  canvas.Rectangle(1, 1, W, H);
+  canvas.MoveTo(g.AxisX(), g.AxisY());
+  canvas.LineTo(g.AxisX(), g.AxisTop());
+  const int xAxisRow = Round(Extended(H) - Extended(H) / 7);
+  canvas.MoveTo(g.AxisX(), xAxisRow);
+  canvas.LineTo(g.AxisRight(), xAxisRow);
+
+  // Genotype ticks below the horizontal axis, labelled by the two alleles.
+  const char* const genotypeLabels[3] = {"22", "12", "11"};
+  for (int k = 0; k < 3; ++k) {
+    canvas.MoveTo(g.GenoX(k), g.AxisY());
+    canvas.LineTo(g.GenoX(k), g.AxisY() + 4);
+    canvas.TextOut(g.GenoX(k), g.AxisY() + 6, QString::fromLatin1(genotypeLabels[k]));
+  }
+
+  // Value ticks left of the vertical axis; "0" stands further out than the
+  // signed labels.
+  struct ValueTick {
+    int n;
+    const char* label;
+    int labelOffset;
+  };
+  const ValueTick valueTicks[5] = {{-2, "-2", 14}, {0, "0", 20}, {2, "+2", 14}, {-1, "-1", 14}, {1, "+1", 14}};
+  for (const ValueTick& t : valueTicks) {
+    canvas.MoveTo(g.AxisX(), g.LevelY(t.n));
+    canvas.LineTo(g.AxisX() - 4, g.LevelY(t.n));
+    canvas.TextOut(g.AxisX() - t.labelOffset, g.LevelY(t.n), QString::fromLatin1(t.label));
+  }
+
+  // Mean-centred values.
+  canvas.SetPenColor(clGreen);
+  canvas.SetBrushColor(clWhite);
+  Mark(canvas, g.GenoX(0), g.ValueY(m.meanminusa[L]));
+  Mark(canvas, g.GenoX(1), g.ValueY(m.meand[L]));
+  Mark(canvas, g.GenoX(2), g.ValueY(m.meanplusa[L]));
+
+  // Least-squares line of the true values -a, d, +a on the gene counts
+  // 0, 1, 2, each genotype with the same weight.
+  const Extended a = m.a[L];
+  const Extended d = m.d[L];
+  m.regSlope = static_cast<Single>((3 * (2 * a + d) - 3 * d) / 6);
+  m.regIntercept = static_cast<Single>(((((-a) + d) + a) - 3 * Extended(m.regSlope)) / 3);
+  const auto regression = [&](int k) { return Extended(m.regIntercept) + k * Extended(m.regSlope); };
+
+  canvas.SetPenColor(clBlue);
+  for (int k = 0; k < 3; ++k) Mark(canvas, g.GenoX(k), g.ValueY(regression(k)));
+  canvas.MoveTo(g.GenoX(0), g.ValueY(regression(0)) + 2);
+  canvas.LineTo(g.GenoX(2), g.ValueY(regression(2)) + 2);
+
+  // True genotypic values, drawn last so that they cover the others.
+  canvas.SetPenColor(clRed);
+  canvas.SetBrushColor(clRed);
+  Mark(canvas, g.GenoX(0), g.ValueY(-Extended(m.a[L])));
+  Mark(canvas, g.GenoX(1), g.ValueY(Extended(m.d[L])));
+  Mark(canvas, g.GenoX(2), g.ValueY(Extended(m.a[L])));
+
+  canvas.SetPenColor(clBlack);
+}
+
+void TForm1::DrawGenoPlot() {
+  TCanvas& canvas = GenoBox->Canvas();
+  // The canvas writes in the box's font and text colour.
+  canvas.SetFont(GenoBox->font());
+  canvas.SetFontColor(GenoBox->palette().color(QPalette::WindowText));
+  PaintGenoPlot(canvas, GenoBox->width(), GenoBox->height(), Gene->ItemIndex() + 1,
+                GenoBox->palette().color(QPalette::Button));
+}

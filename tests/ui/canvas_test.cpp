@@ -1,0 +1,201 @@
+// Pixel rules of the drawing surface.
+
+#include "canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QColor Untouched(255, 0, 255);
+const QColor Pen(0, 0, 0);
+const QColor Brush(255, 255, 255);
+
+class CanvasTest : public ::testing::Test {
+ protected:
+  CanvasTest() : image(10, 8, QImage::Format_RGB32), canvas(&image) {
+    image.fill(Untouched);
+    canvas.SetPenColor(Pen);
+    canvas.SetBrushColor(Brush);
+    canvas.OnChanged = [this] { ++changes; };
+  }
+
+  // The image as rows of '#' (pen), 'o' (brush) and '.' (untouched).
+  std::vector<std::string> Picture() const {
+    std::vector<std::string> rows;
+    for (int y = 0; y < image.height(); ++y) {
+      std::string row;
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        row += c == Pen ? '#' : c == Brush ? 'o' : c == Untouched ? '.' : '?';
+      }
+      rows.push_back(row);
+    }
+    return rows;
+  }
+
+  QImage image;
+  TCanvas canvas;
+  int changes = 0;
+};
+
+TEST_F(CanvasTest, RectangleLeavesItsRightColumnAndBottomRowUnpainted) {
+  canvas.Rectangle(2, 1, 6, 5);
+  const std::vector<std::string> expected = {
+      "..........",
+      "..####....",
+      "..#oo#....",
+      "..#oo#....",
+      "..####....",
+      "..........",
+      "..........",
+      "..........",
+  };
+  EXPECT_EQ(Picture(), expected);
+  EXPECT_EQ(changes, 1);
+
+  // The same rectangle with its corners given the other way round.
+  image.fill(Untouched);
+  canvas.Rectangle(6, 5, 2, 1);
+  EXPECT_EQ(Picture(), expected);
+}
+
+TEST_F(CanvasTest, RectangleIsClippedToTheImage) {
+  canvas.Rectangle(-3, -3, 3, 2);
+  canvas.Rectangle(7, 6, 14, 12);
+  canvas.Rectangle(20, 20, 30, 30);
+  const std::vector<std::string> expected = {
+      "oo#.......",
+      "###.......",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      ".......###",
+      ".......#oo",
+  };
+  EXPECT_EQ(Picture(), expected);
+}
+
+TEST_F(CanvasTest, LinesStopOnePixelShortOfTheirEnd) {
+  struct LineCase {
+    int x0, y0, x1, y1;
+    std::vector<std::string> expected;
+  };
+  const LineCase cases[] = {
+      // Horizontal and vertical, both directions.
+      {1, 1, 6, 1, {"..........", ".#####....", "..........", "..........",
+                    "..........", "..........", "..........", ".........."}},
+      {6, 1, 1, 1, {"..........", "..#####...", "..........", "..........",
+                    "..........", "..........", "..........", ".........."}},
+      {2, 6, 2, 2, {"..........", "..........", "..........", "..#.......",
+                    "..#.......", "..#.......", "..#.......", ".........."}},
+      // A half-way point in a column lights the upper pixel, whichever way
+      // the line runs.
+      {0, 0, 4, 2, {"##........", "..##......", "..........", "..........",
+                    "..........", "..........", "..........", ".........."}},
+      {4, 2, 0, 0, {".#........", "..##......", "....#.....", "..........",
+                    "..........", "..........", "..........", ".........."}},
+      {0, 4, 4, 2, {"..........", "..........", "...#......", ".##.......",
+                    "#.........", "..........", "..........", ".........."}},
+      // A half-way point in a row lights the left pixel.
+      {0, 0, 2, 4, {"#.........", "#.........", ".#........", ".#........",
+                    "..........", "..........", "..........", ".........."}},
+      // A diagonal, and a shallow slope without ties.
+      {1, 1, 5, 5, {"..........", ".#........", "..#.......", "...#......",
+                    "....#.....", "..........", "..........", ".........."}},
+      {0, 7, 9, 4, {"..........", "..........", "..........", "..........",
+                    "........#.", ".....###..", "..###.....", "##........"}},
+      // Clipped at the edges of the image.
+      {-5, 2, 15, 2, {"..........", "..........", "##########", "..........",
+                      "..........", "..........", "..........", ".........."}},
+      {-4, -4, 4, 4, {"#.........", ".#........", "..#.......", "...#......",
+                      "..........", "..........", "..........", ".........."}},
+  };
+  for (const LineCase& c : cases) {
+    image.fill(Untouched);
+    canvas.MoveTo(c.x0, c.y0);
+    canvas.LineTo(c.x1, c.y1);
+    EXPECT_EQ(Picture(), c.expected) << "(" << c.x0 << "," << c.y0 << ") to (" << c.x1 << "," << c.y1 << ")";
+    EXPECT_EQ(canvas.PenPos(), QPoint(c.x1, c.y1));
+  }
+}
+
+TEST_F(CanvasTest, LinesContinueFromTheCurrentPoint) {
+  canvas.MoveTo(1, 1);
+  EXPECT_EQ(changes, 0);
+  canvas.LineTo(4, 1);
+  canvas.LineTo(4, 4);
+  canvas.LineTo(4, 4);  // no length: nothing painted
+  // The end of the first line is the start of the second.
+  const std::vector<std::string> expected = {
+      "..........",
+      ".####.....",
+      "....#.....",
+      "....#.....",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+  };
+  EXPECT_EQ(Picture(), expected);
+}
+
+TEST_F(CanvasTest, TextSitsInOpaqueCellsWithoutSmoothing) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(11);
+  canvas.SetFont(font);
+  const QColor ink(0, 0, 128);
+  canvas.SetFontColor(ink);
+  const QColor background(200, 200, 0);
+  canvas.SetBrushColor(background);
+
+  QImage wide(40, 24, QImage::Format_RGB32);
+  wide.fill(Untouched);
+  TCanvas c(&wide);
+  c.SetFont(font);
+  c.SetFontColor(ink);
+  c.SetBrushColor(background);
+  int textChanges = 0;
+  c.OnChanged = [&] { ++textChanges; };
+  c.TextOut(5, 3, QStringLiteral("12"));
+  EXPECT_EQ(textChanges, 1);
+
+  const QFontMetrics metrics(c.Font(), &wide);
+  const QRect cell(5, 3, metrics.horizontalAdvance(QStringLiteral("12")), metrics.ascent() + metrics.descent());
+  ASSERT_GT(cell.width(), 5);
+  ASSERT_GT(cell.height(), 8);
+  int inkPixels = 0;
+  for (int y = 0; y < wide.height(); ++y) {
+    for (int x = 0; x < wide.width(); ++x) {
+      const QColor p = wide.pixelColor(x, y);
+      if (cell.contains(x, y)) {
+        EXPECT_TRUE(p == ink || p == background) << x << "," << y;
+        inkPixels += p == ink;
+      } else {
+        EXPECT_EQ(p, Untouched) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_GT(inkPixels, 10);
+  EXPECT_EQ(wide.pixelColor(cell.topLeft()), background);
+
+  // The same text at the image's origin: the same cell, moved.
+  QImage origin(cell.size(), QImage::Format_RGB32);
+  TCanvas o(&origin);
+  o.SetFont(font);
+  o.SetFontColor(ink);
+  o.SetBrushColor(background);
+  o.TextOut(0, 0, QStringLiteral("12"));
+  EXPECT_EQ(wide.copy(cell), origin);
+
+  // Clipped where the cell leaves the image.
+  canvas.TextOut(-3, -2, QStringLiteral("12"));
+  const QRect visible = QRect(0, 0, cell.width() - 3, cell.height() - 2) & image.rect();
+  EXPECT_EQ(image.copy(visible), origin.copy(visible.translated(3, 2)));
+}
+
+}  // namespace
