@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Starts the built program on a real X server (Xvfb), with no offscreen
+# platform, drives it with real input, closes it and checks its exit status.
+# Usage: real_display_test.sh PROGRAM DRIVER
+set -euo pipefail
+program=$1 driver=$2
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+workdir=$(mktemp -d)
+xvfb_pid='' app_pid=''
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display number and writes it to fd 3.
+exec 3> "$workdir/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$workdir/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.1; done
+[ -s "$workdir/display" ] || { echo "Xvfb did not start"; cat "$workdir/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$workdir/display")"
+
+"$program" > "$workdir/app.log" 2>&1 &
+app_pid=$!
+
+if ! "$driver" Ostrelle; then
+  echo "program output:"; cat "$workdir/app.log"
+  exit 1
+fi
+
+status=0
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+wait "$app_pid" || status=$?
+app_pid=''
+if [ "$status" -ne 0 ]; then
+  echo "the program ended with status $status after its window was closed"
+  cat "$workdir/app.log"
+  exit 1
+fi
+echo "real display: started, answered input, closed with status 0"

@@ -1,0 +1,183 @@
+// Drives the program's real window on an X server as a user would: finds the
+// window by its title, sends key presses and mouse clicks through the XTEST
+// extension, checks that the program still answers (_NET_WM_PING) and that
+// the input changed what it shows, then asks the window to close.
+//
+// Usage: x11_driver TITLE
+// Exit status 0 when every step succeeded; otherwise one line on stderr.
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] void Fail(const std::string& what) {
+  std::fprintf(stderr, "x11_driver: %s\n", what.c_str());
+  std::exit(1);
+}
+
+void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+std::string WindowTitle(Display* dpy, Window w) {
+  Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
+  Atom netName = XInternAtom(dpy, "_NET_WM_NAME", False);
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(dpy, w, netName, 0, 1024, False, utf8, &type, &format, &count, &after,
+                         &data) == Success && data) {
+    title.assign(reinterpret_cast<char*>(data), count);
+    XFree(data);
+  }
+  return title;
+}
+
+Window FindWindow(Display* dpy, Window root, const std::string& title) {
+  Window parent, *children = nullptr;
+  unsigned int n = 0;
+  if (!XQueryTree(dpy, root, &root, &parent, &children, &n)) return 0;
+  Window found = 0;
+  for (unsigned int i = 0; i < n && !found; ++i) {
+    XWindowAttributes attrs;
+    if (XGetWindowAttributes(dpy, children[i], &attrs) && attrs.map_state == IsViewable &&
+        WindowTitle(dpy, children[i]) == title)
+      found = children[i];
+    if (!found) found = FindWindow(dpy, children[i], title);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+std::vector<unsigned long> Snapshot(Display* dpy, Window w) {
+  XWindowAttributes attrs;
+  XGetWindowAttributes(dpy, w, &attrs);
+  XImage* image = XGetImage(dpy, w, 0, 0, attrs.width, attrs.height, AllPlanes, ZPixmap);
+  if (!image) Fail("cannot read the window's pixels");
+  std::vector<unsigned long> pixels;
+  pixels.reserve(static_cast<std::size_t>(attrs.width) * attrs.height);
+  for (int y = 0; y < attrs.height; ++y)
+    for (int x = 0; x < attrs.width; ++x) pixels.push_back(XGetPixel(image, x, y));
+  XDestroyImage(image);
+  return pixels;
+}
+
+// Sends _NET_WM_PING and waits for the program to send it back to the root.
+bool Answers(Display* dpy, Window root, Window w, int timeoutMs) {
+  Atom protocols = XInternAtom(dpy, "WM_PROTOCOLS", False);
+  Atom ping = XInternAtom(dpy, "_NET_WM_PING", False);
+  const long stamp = 424242;
+  XEvent ev{};
+  ev.xclient.type = ClientMessage;
+  ev.xclient.window = w;
+  ev.xclient.message_type = protocols;
+  ev.xclient.format = 32;
+  ev.xclient.data.l[0] = static_cast<long>(ping);
+  ev.xclient.data.l[1] = stamp;
+  ev.xclient.data.l[2] = static_cast<long>(w);
+  XSelectInput(dpy, root, SubstructureNotifyMask | SubstructureRedirectMask);
+  XSendEvent(dpy, w, False, NoEventMask, &ev);
+  XFlush(dpy);
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (Clock::now() < deadline) {
+    while (XPending(dpy)) {
+      XEvent reply;
+      XNextEvent(dpy, &reply);
+      if (reply.type == ClientMessage && reply.xclient.message_type == protocols &&
+          static_cast<Atom>(reply.xclient.data.l[0]) == ping && reply.xclient.data.l[1] == stamp) {
+        XSelectInput(dpy, root, NoEventMask);
+        return true;
+      }
+    }
+    Pause(20);
+  }
+  XSelectInput(dpy, root, NoEventMask);
+  return false;
+}
+
+void Key(Display* dpy, Window w, KeySym sym) {
+  XSetInputFocus(dpy, w, RevertToParent, CurrentTime);
+  const KeyCode code = XKeysymToKeycode(dpy, sym);
+  XTestFakeKeyEvent(dpy, code, True, CurrentTime);
+  XTestFakeKeyEvent(dpy, code, False, CurrentTime);
+  XFlush(dpy);
+}
+
+void Click(Display* dpy, Window root, Window w, int x, int y) {
+  int rx, ry;
+  Window child;
+  XTranslateCoordinates(dpy, w, root, x, y, &rx, &ry, &child);
+  XTestFakeMotionEvent(dpy, -1, rx, ry, CurrentTime);
+  XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+  XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+  XFlush(dpy);
+}
+
+// Waits until the window shows something other than `before`.
+bool Changes(Display* dpy, Window w, const std::vector<unsigned long>& before) {
+  for (int i = 0; i < 50; ++i) {
+    Pause(40);
+    if (Snapshot(dpy, w) != before) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) Fail("usage: x11_driver TITLE");
+  const std::string title = argv[1];
+  Display* dpy = XOpenDisplay(nullptr);
+  if (!dpy) Fail("cannot open the X display");
+  int evBase, errBase, major, minor;
+  if (!XTestQueryExtension(dpy, &evBase, &errBase, &major, &minor)) Fail("no XTEST extension");
+  const Window root = DefaultRootWindow(dpy);
+
+  Window w = 0;
+  for (int i = 0; i < 150 && !w; ++i) {
+    w = FindWindow(dpy, root, title);
+    if (!w) Pause(100);
+  }
+  if (!w) Fail("no window titled \"" + title + "\" appeared");
+  Pause(300);
+  if (!Answers(dpy, root, w, 5000)) Fail("the window does not answer after start");
+
+  // A key on the focused list box chooses "Gene B": the value table changes.
+  std::vector<unsigned long> before = Snapshot(dpy, w);
+  Key(dpy, w, XK_Down);
+  if (!Changes(dpy, w, before)) Fail("the Down key changed nothing in the window");
+  if (!Answers(dpy, root, w, 5000)) Fail("the window does not answer after the key press");
+
+  // A click on the first genotype button of Gene A filters the histogram.
+  before = Snapshot(dpy, w);
+  Click(dpy, root, w, 258 + 2 + 9 + 9, 289 + 2 + 66 + 8);
+  if (!Changes(dpy, w, before)) Fail("the click on a genotype button changed nothing");
+  if (!Answers(dpy, root, w, 5000)) Fail("the window does not answer after the click");
+
+  // Close it as a window manager would.
+  XEvent ev{};
+  ev.xclient.type = ClientMessage;
+  ev.xclient.window = w;
+  ev.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+  ev.xclient.format = 32;
+  ev.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+  ev.xclient.data.l[1] = CurrentTime;
+  XSendEvent(dpy, w, False, NoEventMask, &ev);
+  XFlush(dpy);
+  XCloseDisplay(dpy);
+  return 0;
+}
