@@ -47,8 +47,13 @@ void DrawBevelRect(QPainter& p, const QRect& r, const QColor& topLeft, const QCo
 
 TPanel::TPanel(QWidget* parent) : TControl<QFrame>(parent), client_(new QWidget(this)) {
   setFrameStyle(QFrame::NoFrame);
+  // The face in the button-face colour. (The Window role is set rather than
+  // the background role, which children would inherit and with it the
+  // button text colour.)
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+  setPalette(pal);
   setAutoFillBackground(true);
-  setBackgroundRole(QPalette::Button);
   setFocusPolicy(Qt::NoFocus);
   client_->setObjectName(QStringLiteral("client"));
 }
@@ -74,6 +79,7 @@ TLabel::TLabel(QWidget* parent) : TControl<QLabel>(parent) {
   setMargin(0);
   setIndent(0);
   setWordWrap(false);
+  setForegroundRole(QPalette::WindowText);
   setFocusPolicy(Qt::NoFocus);
 }
 
@@ -88,10 +94,12 @@ void TLabel::SetCaption(const QString& caption) {
 TEdit::TEdit(QWidget* parent) : TControl<QLineEdit>(parent) {
   setReadOnly(true);
   setFrame(false);
-  // The sunken edge is painted over the outer two pixels; QLineEdit keeps its
-  // own two-pixel margin inside the text rectangle, so the text starts right
-  // after the edge and a 36-pixel box shows "-0.500" whole.
-  setTextMargins(0, 0, 0, 0);
+  // The sunken edge is painted over the outer two pixels. QLineEdit keeps a
+  // two-pixel margin of its own inside the text rectangle; moved one pixel to
+  // the right, the text starts one pixel after the edge and may use the
+  // whole width up to the right edge, so that a 36-pixel box shows "-0.500"
+  // whole.
+  setTextMargins(1, 0, -1, 0);
   setFocusPolicy(Qt::StrongFocus);
   setContextMenuPolicy(Qt::DefaultContextMenu);
   QPalette pal = palette();

@@ -5,7 +5,6 @@
 
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <initializer_list>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -90,7 +89,7 @@ struct ListRow {
   TListBox* TForm1::*member;
   const char* name;
   Bounds at;
-  std::initializer_list<const char*> items;
+  std::vector<const char*> items;
   const char* accessibleName;
 };
 
@@ -467,12 +466,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   scrollArea_->setFocusPolicy(Qt::NoFocus);
   scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   scrollArea_->setWidgetResizable(false);
-  scrollArea_->viewport()->setBackgroundRole(QPalette::Button);
   scrollArea_->viewport()->setAutoFillBackground(true);
   client_ = new QWidget;
   client_->setObjectName(QStringLiteral("client"));
   client_->setFixedSize(ClientWidth, ClientHeight);
-  client_->setBackgroundRole(QPalette::Button);
   client_->setAutoFillBackground(true);
   scrollArea_->setWidget(client_);
   frame->addWidget(scrollArea_);
