@@ -16,8 +16,8 @@ constexpr Single FarAway = 1.0e6f;  // outside every class at every scale
 
 class HistogramTest : public ModelTest {
  protected:
-  // Every individual far outside the classes, genotype codes as drawn at
-  // start-up would never leave them: both 2.
+  // Every individual far outside the classes, heterozygous at both loci;
+  // each test places the few individuals it needs.
   void SetUp() override {
     ModelTest::SetUp();
     for (int i = 0; i < PopSize; ++i) {
