@@ -40,7 +40,10 @@ void TCanvas::Changed() {
 
 void TCanvas::SetPixel(long long x, long long y, QColor color) {
   if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
-  image_->setPixelColor(static_cast<int>(x), static_cast<int>(y), color);
+  if (image_->format() == QImage::Format_RGB32)
+    reinterpret_cast<QRgb*>(image_->scanLine(static_cast<int>(y)))[x] = color.rgb();
+  else
+    image_->setPixelColor(static_cast<int>(x), static_cast<int>(y), color);
 }
 
 void TCanvas::FillRect(long long x1, long long y1, long long x2, long long y2, QColor color) {
@@ -49,8 +52,17 @@ void TCanvas::FillRect(long long x1, long long y1, long long x2, long long y2, Q
   const int top = static_cast<int>(std::clamp(y1, 0LL, height));
   const int right = static_cast<int>(std::clamp(x2, 0LL, width));
   const int bottom = static_cast<int>(std::clamp(y2, 0LL, height));
+  if (left >= right) return;
+  if (image_->format() != QImage::Format_RGB32) {
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) image_->setPixelColor(x, y, color);
+    return;
+  }
+  // The paint box's image is 32-bit RGB: fill whole rows at once.
+  const QRgb pixel = color.rgb();
   for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) image_->setPixelColor(x, y, color);
+    QRgb* row = reinterpret_cast<QRgb*>(image_->scanLine(y));
+    std::fill(row + left, row + right, pixel);
   }
 }
 
