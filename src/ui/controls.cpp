@@ -118,6 +118,12 @@ void TEdit::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
   QPainter p(this);
   DrawSunkenEdge(p, rect(), palette());
+  // A read-only box shows no cursor: when focused, its inner edge takes the
+  // highlight colour instead.
+  if (hasFocus()) {
+    const QColor focus = palette().color(QPalette::Highlight);
+    DrawBevelRect(p, rect().adjusted(1, 1, -1, -1), focus, focus);
+  }
 }
 
 // ---------------------------------------------------------------- TListBox
@@ -173,8 +179,6 @@ TScrollBar::TScrollBar(QWidget* parent) : TControl<QScrollBar>(parent) {
   setRange(0, 100);
   setSingleStep(1);
   setPageStep(1);
-  // QScrollBar inverts its keys by default; here Right and Down increase.
-  setInvertedControls(false);
   // A tab stop, and focused by a click as well.
   setFocusPolicy(Qt::StrongFocus);
   connect(this, &QAbstractSlider::valueChanged, this, [this] {
@@ -182,6 +186,8 @@ TScrollBar::TScrollBar(QWidget* parent) : TControl<QScrollBar>(parent) {
   });
 }
 
+// QScrollBar's own keys depend on its inverted controls; here Right and Down
+// always increase and Left and Up decrease.
 void TScrollBar::keyPressEvent(QKeyEvent* event) {
   SliderAction action = SliderNoAction;
   switch (event->key()) {
