@@ -101,7 +101,6 @@ TEdit::TEdit(QWidget* parent) : TControl<QLineEdit>(parent) {
   // whole.
   setTextMargins(1, 0, -1, 0);
   setFocusPolicy(Qt::StrongFocus);
-  setContextMenuPolicy(Qt::DefaultContextMenu);
   QPalette pal = palette();
   const QColor light = pal.color(QPalette::Midlight);
   pal.setColor(QPalette::Base, light);
@@ -139,7 +138,6 @@ TListBox::TListBox(QWidget* parent) : TControl<QListWidget>(parent) {
   setUniformItemSizes(true);
   setFocusPolicy(Qt::StrongFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   QPalette pal = palette();
   pal.setColor(QPalette::Base, QColor(255, 255, 255));
@@ -333,7 +331,7 @@ void TTrackBar::mouseMoveEvent(QMouseEvent* event) {
   } else if (mouse_ == Mouse::Paging) {
     pointerX_ = x;
   } else {
-    QSlider::mouseMoveEvent(event);
+    QWidget::mouseMoveEvent(event);
     return;
   }
   event->accept();

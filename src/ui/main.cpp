@@ -288,7 +288,8 @@ std::vector<PanelRow> Panels() {
        }},
       {CONTROL(Panel8), {359, 156, 255, 226}, "Histogram of the phenotypes",
        {
-           // The 25 bars come first (see BuildHistogramBars), then the axes.
+           // The 25 bars gBar1..gBar25 come first (made by the constructor,
+           // Left 26 + 8 (k - 1)), then the axes over their bottom rows.
            ShapeRow{CONTROL(Shape35), {19, 16, 2, 193}, F::Rectangle, White, Black},
            ShapeRow{CONTROL(Shape36), {20, 209, 211, 3}, F::Rectangle, White, Black},
        }},
@@ -501,12 +502,18 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   // The Tab key visits the controls in this order and wraps around; of the
   // seven radio buttons only the checked one is a tab stop.
   const std::vector<QWidget*> tabOrder = {
-      Gene,      aBar,      dBar,          pBar,
-      a1a1Box,   a1a2Box,   a2a2Box,       minusaBox, dBox,     plusaBox, meanplusaBox, meandBox,
-      meanminusaBox, gfminaBox, gfdBox,    gfplusaBox, GPPopBox, GPopBox,  totvalBox,    PPopBox,
-      p1Box,     p2Box,     dlabel,        alabel,
-      gB22,      gB12,      gB11,          gA22,      gA12,     gA11,     gALL,
-      proSpecVarBar, qtlVarA, qtlVarB,     qtlDVarA,  qtlDVarB,
+      // Panel5
+      Gene, aBar, dBar, pBar,
+      // Panel3
+      a1a1Box, a1a2Box, a2a2Box, minusaBox, dBox, plusaBox, meanplusaBox, meandBox, meanminusaBox,
+      gfminaBox, gfdBox, gfplusaBox, GPPopBox, GPopBox, totvalBox, PPopBox,
+      // Panel4
+      p1Box, p2Box, dlabel, alabel,
+      // Panel7
+      gB22, gB12, gB11, gA22, gA12, gA11, gALL,
+      // Panel9
+      proSpecVarBar, qtlVarA, qtlVarB, qtlDVarA, qtlDVarB,
+      // the window
       TrackBar1,
   };
   for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
