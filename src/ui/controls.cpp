@@ -485,10 +485,23 @@ TPaintBox::TPaintBox(QWidget* parent)
   };
 }
 
-void TPaintBox::resizeEvent(QResizeEvent* event) {
-  QImage fresh(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+TCanvas& TPaintBox::Canvas() {
+  FitImage();
+  return *canvas_;
+}
+
+void TPaintBox::FitImage() {
+  const QSize size(std::max(1, width()), std::max(1, height()));
+  if (image_.size() == size) return;
+  QImage fresh(size, QImage::Format_RGB32);
   fresh.fill(palette().color(QPalette::Button));
   image_ = fresh;
+}
+
+// A hidden box receives its resize only when shown; drawing through Canvas()
+// has fitted the image already by then.
+void TPaintBox::resizeEvent(QResizeEvent* event) {
+  FitImage();
   QWidget::resizeEvent(event);
 }
 

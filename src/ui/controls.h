@@ -287,7 +287,9 @@ class TPaintBox : public TControl<QWidget> {
   std::function<void()> OnPaint;
   std::function<void()> OnClick;
 
-  TCanvas& Canvas() { return *canvas_; }
+  // The canvas over an image of the box's present size: a box whose size
+  // changed gets a new image in the button-face colour first.
+  TCanvas& Canvas();
   const QImage& Image() const { return image_; }
 
  protected:
@@ -297,6 +299,8 @@ class TPaintBox : public TControl<QWidget> {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void FitImage();
+
   QImage image_;
   std::unique_ptr<TCanvas> canvas_;
   bool painting_ = false;

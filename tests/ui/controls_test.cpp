@@ -406,6 +406,23 @@ TEST(PaintBox, PaintsThroughOnPaintAndShowsDrawingsMadeOutsideARepaint) {
   EXPECT_EQ(box.Image().pixel(25, 15), box.palette().color(QPalette::Button).rgb());
 }
 
+TEST(PaintBox, KeepsItsPixelsSquareAtDoubleDensity) {
+  TPaintBox box(nullptr);
+  box.resize(10, 10);
+  box.Canvas().SetPenColor(QColor(0, 0, 0));
+  box.Canvas().Rectangle(4, 4, 5, 5);  // the single pixel (4, 4)
+  QImage device(20, 20, QImage::Format_RGB32);
+  device.setDevicePixelRatio(2);
+  device.fill(Qt::white);
+  box.render(&device);
+  const QRgb face = box.palette().color(QPalette::Button).rgb();
+  for (int y = 6; y < 12; ++y)
+    for (int x = 6; x < 12; ++x) {
+      const bool inside = x >= 8 && x < 10 && y >= 8 && y < 10;
+      EXPECT_EQ(device.pixel(x, y), inside ? qRgb(0, 0, 0) : face) << x << "," << y;
+    }
+}
+
 TEST(PaintBox, RaisesOnClickForAClickInsideIt) {
   Host host;
   TPaintBox box(host.window());
