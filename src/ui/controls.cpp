@@ -164,6 +164,12 @@ void TListBox::mousePressEvent(QMouseEvent* event) {
     OnClick();
 }
 
+void TListBox::mouseMoveEvent(QMouseEvent* event) {
+  const int before = currentRow();
+  QListWidget::mouseMoveEvent(event);
+  if (currentRow() != before && OnClick) OnClick();
+}
+
 void TListBox::keyPressEvent(QKeyEvent* event) {
   const int before = currentRow();
   QListWidget::keyPressEvent(event);

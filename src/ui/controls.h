@@ -42,8 +42,9 @@
 //             calls SetChecked. The buttons sharing one parent form one group.
 //             Only the checked button of a group is a tab stop.
 // TListBox    OnClick when the user clicks an item (also the item already
-//             selected) or moves the selection with the keyboard;
-//             SetItemIndex raises nothing.
+//             selected), drags the selection to another item with the button
+//             held, or moves the selection with the keyboard; SetItemIndex
+//             raises nothing.
 // TPaintBox   OnPaint whenever the box must be repainted; OnClick when the
 //             left mouse button is pressed and released over the box.
 
@@ -142,6 +143,7 @@ class TListBox : public TControl<QListWidget> {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -350,6 +350,13 @@ TEST(ListBox, RaisesOnClickForUserChoicesOnly) {
        1, {1}},
       {"click on the selected item", 0,
        [&](TListBox& l) { QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, itemCentre(l, 0)); }, 0, {0}},
+      {"drag from the selected item to the other", 0,
+       [&](TListBox& l) {
+         Press(l.viewport(), itemCentre(l, 0));
+         Move(l.viewport(), itemCentre(l, 1));
+         Release(l.viewport(), itemCentre(l, 1));
+       },
+       1, {0, 1}},
       {"key Down", 0, [](TListBox& l) { QTest::keyClick(&l, Qt::Key_Down); }, 1, {1}},
       {"key Down on the last item", 1, [](TListBox& l) { QTest::keyClick(&l, Qt::Key_Down); }, 1, {}},
   };
