@@ -145,6 +145,10 @@ class TListBox : public TControl<QListWidget> {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The selection moves with the user but is never cleared by the user
+  // (Qt would let Ctrl+click deselect the single selected item).
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override;
 };
 
 // A horizontal scroll bar over the range 0 to 100.

@@ -357,6 +357,12 @@ TEST(ListBox, RaisesOnClickForUserChoicesOnly) {
          Release(l.viewport(), itemCentre(l, 1));
        },
        1, {0, 1}},
+      {"Ctrl+click on the selected item keeps it selected", 0,
+       [&](TListBox& l) {
+         QTest::mouseClick(l.viewport(), Qt::LeftButton, Qt::ControlModifier, itemCentre(l, 0));
+         EXPECT_TRUE(l.item(0)->isSelected());
+       },
+       0, {0}},
       {"key Down", 0, [](TListBox& l) { QTest::keyClick(&l, Qt::Key_Down); }, 1, {1}},
       {"key Down on the last item", 1, [](TListBox& l) { QTest::keyClick(&l, Qt::Key_Down); }, 1, {}},
   };
