@@ -309,9 +309,9 @@ int TTrackBar::PositionAtPixel(int x) const {
 
 void TTrackBar::PageTowards(int x) {
   const QRect handle = HandleRect();
-  if (x < handle.left())
+  if (pageDirection_ < 0 && x < handle.left())
     MoveTo(value() - PageSize);
-  else if (x > handle.right())
+  else if (pageDirection_ > 0 && x > handle.right())
     MoveTo(value() + PageSize);
 }
 
@@ -331,6 +331,7 @@ void TTrackBar::mousePressEvent(QMouseEvent* event) {
   }
   mouse_ = Mouse::Paging;
   pointerX_ = x;
+  pageDirection_ = x < handle.left() ? -1 : +1;
   PageTowards(x);
   pageRepeat_.start(PageRepeatDelay, this);
 }

@@ -12,8 +12,8 @@
 //             An arrow click, an arrow key or a click on the trough moves it
 //             by 1 (held down, the move repeats); Right and Down increase it,
 //             Left and Up decrease it; Page Up / Page Down move by 1, Home and
-//             End go to the ends. A move that is stopped by an end of the
-//             range raises nothing.
+//             End go to the ends. A key or click that cannot move it (at an
+//             end of the range) raises nothing.
 // TTrackBar   OnChange for every scroll notification, after its new position
 //             has been stored, so Position() already reads the new value.
 //             SetPosition from code raises nothing. Per user gesture:
@@ -26,9 +26,10 @@
 //                   so one tap that moves gives 2, one tap at the end gives 1.
 //               click on the channel: 1 for the move by 2 towards the click,
 //                   then, while the button stays down, 1 for every repeated
-//                   move (the first after 500 ms, then every 100 ms, until
-//                   the thumb reaches the pointer), and 1 when the button is
-//                   released; so a short click gives 2 (1 at an end).
+//                   move the same way (the first after 500 ms, then every
+//                   100 ms, until the thumb reaches or passes the pointer),
+//                   and 1 when the button is released; so a short click
+//                   gives 2 (1 at an end).
 //               drag of the thumb: 1 for every change of position while
 //                   dragging (none for mouse moves that keep the position),
 //                   and 1 when the button is released, also when the thumb
@@ -203,12 +204,14 @@ class TTrackBar : public TControl<QSlider> {
   void Notify();
   QRect HandleRect() const;
   int PositionAtPixel(int x) const;
-  // One page towards the pointer, if the thumb has not reached it yet.
+  // One page in pageDirection_, if the pointer at x still lies beyond the
+  // thumb that way.
   void PageTowards(int x);
 
   Mouse mouse_ = Mouse::Idle;
   int dragOffset_ = 0;  // pointer x minus the thumb's left edge at the press
   int pointerX_ = 0;    // last pointer x while paging
+  int pageDirection_ = 0;  // -1 or +1 while paging: towards the click
   int wheelDelta_ = 0;  // wheel movement not yet turned into steps
   QBasicTimer pageRepeat_;
 };

@@ -263,6 +263,25 @@ TEST(TrackBar, ChannelClickHeldDownPagesUntilTheThumbReachesThePointer) {
   EXPECT_EQ(seen, (std::vector<int>{3, 5, 7, 9, 10, 10}));
 }
 
+TEST(TrackBar, ChannelClickHeldDownStopsOnceTheThumbHasPassedThePointer) {
+  Host host;
+  TTrackBar bar(host.window());
+  bar.setGeometry(10, 10, 257, 17);
+  bar.setRange(1, 10);
+  bar.show();
+  bar.SetPosition(6);
+  const QPoint pointer = TrackBarHandle(bar).center();  // where the thumb of 6 sits
+  bar.SetPosition(1);
+  std::vector<int> seen;
+  bar.OnChange = [&] { seen.push_back(bar.Position()); };
+  Press(&bar, pointer);
+  QTest::qWait(1000);
+  Release(&bar, pointer);
+  // Pages of 2 jump from 5 over the pointer to 7, and no further either way.
+  EXPECT_EQ(bar.Position(), 7);
+  EXPECT_EQ(seen, (std::vector<int>{3, 5, 7, 7}));
+}
+
 TEST(TrackBar, WheelNotchMovesByOneWithoutEndNotification) {
   Host host;
   TTrackBar bar(host.window());
