@@ -250,8 +250,9 @@ TEST_F(Window, RandomUserActionsKeepTheInvariants) {
       ASSERT_LE(bar->Height(), 200);
       tallest = std::max(tallest, bar->Height());
     }
-    if (ModelState.genoFilter == 0 && ComputeHistogram(form->TrackBar1->Position()).maxCount > 0)
+    if (ModelState.genoFilter == 0 && ComputeHistogram(form->TrackBar1->Position()).maxCount > 0) {
       ASSERT_EQ(tallest, 200);
+    }
   }
 }
 

@@ -1,0 +1,104 @@
+// The cost of one user change of a scroll bar through the whole refresh cycle,
+// against the model's share of it, and the time to the first painted window.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+
+#include "histogram.h"
+#include "locus_values.h"
+#include "main.h"
+#include "random_source.h"
+#include "simulation.h"
+
+namespace {
+
+void ResetModel() {
+  ModelState = TModelState{};
+  genState = 0;
+}
+
+// Runs every pending event (the repaint that follows a change among them),
+// as the event loop would before the next user input.
+void Settle() {
+  QCoreApplication::sendPostedEvents();
+  QApplication::processEvents();
+}
+
+void ReportPeakMemory(benchmark::State& state) {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// One arrow key on pBar: its handler, all three operations, the widget
+// updates and the repaint, offscreen.
+void BM_ScrollBarChangeWholeCycle(benchmark::State& state) {
+  ResetModel();
+  TForm1 form;
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("the window was not exposed");
+  Settle();
+  form.pBar->setFocus();
+  bool right = true;
+  for (auto _ : state) {
+    QTest::keyClick(form.pBar, right ? Qt::Key_Right : Qt::Key_Left);
+    Settle();
+    right = !right;
+  }
+  ReportPeakMemory(state);
+}
+BENCHMARK(BM_ScrollBarChangeWholeCycle)->Unit(benchmark::kMicrosecond);
+
+// The model's part of the same change: store p, the locus values, a new
+// population with its variance components, and the histogram counts.
+void BM_ScrollBarChangeModelPart(benchmark::State& state) {
+  ResetModel();
+  InitialiseModel();
+  int position = 50;
+  for (auto _ : state) {
+    position = position == 50 ? 51 : 50;
+    ModelState.p[1] = Single(position * 0.01L);
+    ComputeLocusValues(1);
+    benchmark::DoNotOptimize(q(1) + freqA2A2(1) + freqA1A2(1) + freqA1A1(1) + gfmina(1) + gfd(1) +
+                             gfplusa(1) + totval(1));
+    DrawGenotypes();
+    benchmark::DoNotOptimize(LocusVariance(1));
+    benchmark::DoNotOptimize(LocusVariance(2));
+    DrawEnvironment();
+    benchmark::DoNotOptimize(ComputeHistogram(4));
+  }
+}
+BENCHMARK(BM_ScrollBarChangeModelPart)->Unit(benchmark::kMicrosecond);
+
+// From nothing to the first painted window: the model at zero, the window
+// built from its layout with its start-up sequence, shown and painted.
+void BM_StartUpToFirstPaint(benchmark::State& state) {
+  for (auto _ : state) {
+    ResetModel();
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) state.SkipWithError("the window was not exposed");
+    Settle();
+    state.PauseTiming();
+    form.reset();
+    Settle();
+    state.ResumeTiming();
+  }
+  ReportPeakMemory(state);
+}
+BENCHMARK(BM_StartUpToFirstPaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
