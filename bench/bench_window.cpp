@@ -8,6 +8,7 @@
 #include <QTest>
 #include <memory>
 
+#include "controls.h"
 #include "histogram.h"
 #include "locus_values.h"
 #include "main.h"
@@ -97,6 +98,7 @@ BENCHMARK(BM_StartUpToFirstPaint)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  UseFixedStyle();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
