@@ -60,8 +60,10 @@ void TCanvas::FillRect(long long x1, long long y1, long long x2, long long y2, Q
   }
   // The paint box's image is 32-bit RGB: fill whole rows at once.
   const QRgb pixel = color.rgb();
+  uchar* const bits = image_->bits();
+  const qsizetype stride = image_->bytesPerLine();
   for (int y = top; y < bottom; ++y) {
-    QRgb* row = reinterpret_cast<QRgb*>(image_->scanLine(y));
+    QRgb* row = reinterpret_cast<QRgb*>(bits + y * stride);
     std::fill(row + left, row + right, pixel);
   }
 }
@@ -93,6 +95,15 @@ void TCanvas::LineTo(int x, int y) {
   const long long dx = x - x0, dy = y - y0;
   penPos_ = QPoint(x, y);
   if (dx == 0 && dy == 0) return;
+  // Level and upright lines (the axes and ticks) are runs of one row or
+  // column, from the start point up to the pixel before the end point.
+  if (dy == 0 || dx == 0) {
+    const long long left = dx < 0 ? x + 1 : x0, right = dx < 0 ? x0 + 1 : (dx == 0 ? x0 + 1 : x);
+    const long long top = dy < 0 ? y + 1 : y0, bottom = dy < 0 ? y0 + 1 : (dy == 0 ? y0 + 1 : y);
+    FillRect(left, top, right, bottom, penColor_);
+    Changed();
+    return;
+  }
   // Walk the major axis a from a0 over `count` pixels; the minor axis b
   // follows at b0 + num / count, rounded. Only the steps that fall inside
   // the image along the major axis are visited.
@@ -116,18 +127,40 @@ void TCanvas::LineTo(int x, int y) {
   Changed();
 }
 
-void TCanvas::TextOut(int x, int y, const QString& text) {
+const TCanvas::TextPixels& TCanvas::Rasterise(const QString& text) {
+  const QString key = font_.key() + QLatin1Char('\n') + text;
+  if (auto found = textCache_.find(key); found != textCache_.end()) return found->second;
+  if (textCache_.size() >= 256) textCache_.clear();  // the plot uses a handful
+
+  TextPixels pixels;
   const QFontMetrics metrics(font_, image_);
-  const int cellHeight = metrics.ascent() + metrics.descent();
-  const int cellWidth = metrics.horizontalAdvance(text);
-  FillRect(x, y, 0LL + x + cellWidth, 0LL + y + cellHeight, brushColor_);
-  if (!image_->isNull()) {
-    QPainter painter(image_);
+  pixels.cellHeight = metrics.ascent() + metrics.descent();
+  pixels.cellWidth = metrics.horizontalAdvance(text);
+  // Glyphs may reach beyond their cell: render with room on every side.
+  const QRect bounds = metrics.boundingRect(text).united(
+      QRect(0, -metrics.ascent(), pixels.cellWidth, pixels.cellHeight));
+  QImage scratch(bounds.width() + 2, bounds.height() + 2, QImage::Format_RGB32);
+  scratch.fill(Qt::white);
+  {
+    QPainter painter(&scratch);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(font_);
-    painter.setPen(fontColor_);
-    painter.drawText(QPoint(x, y + metrics.ascent()), text);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(1 - bounds.left(), 1 - bounds.top()), text);
   }
+  for (int y = 0; y < scratch.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+    for (int x = 0; x < scratch.width(); ++x)
+      if (qGray(row[x]) < 128)
+        pixels.ink.emplace_back(x - 1 + bounds.left(), y - 1 + bounds.top() + metrics.ascent());
+  }
+  return textCache_.emplace(key, std::move(pixels)).first->second;
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text) {
+  const TextPixels& pixels = Rasterise(text);
+  FillRect(x, y, 0LL + x + pixels.cellWidth, 0LL + y + pixels.cellHeight, brushColor_);
+  for (const QPoint& ink : pixels.ink) SetPixel(0LL + x + ink.x(), 0LL + y + ink.y(), fontColor_);
   Changed();
 }

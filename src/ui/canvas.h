@@ -10,7 +10,10 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <unordered_map>
+#include <vector>
 
 class TCanvas {
  public:
@@ -52,7 +55,17 @@ class TCanvas {
   void FillRect(long long x1, long long y1, long long x2, long long y2, QColor color);
   void Changed();
 
+  // The pixels that a text covers in a font, without antialiasing, relative
+  // to the top-left corner of its cell; kept so that drawing the same text
+  // again does not lay it out again.
+  struct TextPixels {
+    int cellWidth = 0, cellHeight = 0;
+    std::vector<QPoint> ink;
+  };
+  const TextPixels& Rasterise(const QString& text);
+
   QImage* image_;
+  std::unordered_map<QString, TextPixels> textCache_;
   QColor penColor_ = Qt::black;
   QColor brushColor_ = Qt::white;
   QColor fontColor_ = Qt::black;

@@ -28,10 +28,6 @@ constexpr int BorderWidth = 2;
 // The sunken two-pixel edge of a panel, a value box or a list box: shadow
 // over dark shadow at the top and left, highlight over 3D light at the bottom
 // and right.
-void DrawSunkenEdge(QPainter& p, const QRect& r, const QPalette& pal) {
-  qDrawWinPanel(&p, r, pal, /*sunken=*/true, nullptr);
-}
-
 // A one-pixel 3D outline: `topLeft` on the top row and left column,
 // `bottomRight` on the bottom row and right column.
 void DrawBevelRect(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
@@ -39,6 +35,14 @@ void DrawBevelRect(QPainter& p, const QRect& r, const QColor& topLeft, const QCo
   p.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
   p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
   p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+}
+
+// The two-pixel sunken edge of a window panel, drawn as two plain outlines
+// (far cheaper than the general panel drawing, and the value boxes repaint
+// at every change).
+void DrawSunkenEdge(QPainter& p, const QRect& r, const QPalette& pal) {
+  DrawBevelRect(p, r, pal.color(QPalette::Dark), pal.color(QPalette::Light));
+  DrawBevelRect(p, r.adjusted(1, 1, -1, -1), pal.color(QPalette::Shadow), pal.color(QPalette::Midlight));
 }
 
 }  // namespace
@@ -84,6 +88,7 @@ TLabel::TLabel(QWidget* parent) : TControl<QLabel>(parent) {
 }
 
 void TLabel::SetCaption(const QString& caption) {
+  if (caption == text()) return;  // nothing to lay out or repaint again
   setText(caption);
   const int width = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(caption)));
   resize(width, height());
@@ -101,6 +106,8 @@ TEdit::TEdit(QWidget* parent) : TControl<QLineEdit>(parent) {
   // whole.
   setTextMargins(1, 0, -1, 0);
   setFocusPolicy(Qt::StrongFocus);
+  // The face and the edge cover the whole box.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   QPalette pal = palette();
   const QColor light = pal.color(QPalette::Midlight);
   pal.setColor(QPalette::Base, light);
@@ -108,6 +115,9 @@ TEdit::TEdit(QWidget* parent) : TControl<QLineEdit>(parent) {
 }
 
 void TEdit::SetText(const QString& text) {
+  // The same text again changes nothing the user sees, and keeps a
+  // selection the user made in it.
+  if (text == this->text()) return;
   setText(text);
   // Show the beginning of the text, as a box that nobody types in does.
   setCursorPosition(0);
@@ -489,6 +499,8 @@ TPaintBox::TPaintBox(QWidget* parent)
       image_(1, 1, QImage::Format_RGB32),
       canvas_(std::make_unique<TCanvas>(&image_)) {
   setFocusPolicy(Qt::NoFocus);
+  // The image covers the whole box: nothing behind it needs painting first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   image_.fill(palette().color(QPalette::Button));
   // A drawing made outside a repaint shows at once; one made while the box
   // repaints is shown by that same repaint.
