@@ -7,7 +7,7 @@ BUILD    := build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench package screenshot clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -44,6 +44,14 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true; done
+
+# A Debian package of the program, in build/.
+package: build
+	cd $(BUILD) && cpack
+
+# The picture of the window in the README: an offscreen render after start-up.
+screenshot: build
+	./$(BUILD)/tools/render_window docs/window.png
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan
