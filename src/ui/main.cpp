@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "context_menu.h"
 #include "format_fixed.h"
 #include "model_state.h"
 
@@ -529,6 +530,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     button->OnClick = [this] { gA11Click(); };
   GenoBox->OnPaint = [this] { GenoBoxClick(); };
   GenoBox->OnClick = [this] { GenoBoxClick(); };
+
+  // Pictures, the value table and the population, out of the window.
+  InstallContextMenus(*this);
 
   ReadDecimalSeparator();
   FormCreate();

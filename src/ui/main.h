@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <array>
+#include <cstdint>
 
 #include "controls.h"
 
@@ -85,6 +86,13 @@ class TForm1 : public QWidget {
   // The last step of RefreshLocusView.
   void DrawGenoPlot();
 
+  // How many populations SimulatePopulation has drawn since the window was
+  // created at program start; the population in the window is the last.
+  std::int64_t PopulationsDrawn() const { return populationsDrawn_; }
+
+  // The fixed area that holds every control, whatever the window's size.
+  QWidget* ClientArea() const { return client_; }
+
  protected:
   // Follows the system's decimal separator when the system announces a
   // locale change; texts already shown keep theirs until rewritten.
@@ -95,4 +103,6 @@ class TForm1 : public QWidget {
   // inside a scroll area that shows scroll bars when the window is smaller.
   QScrollArea* scrollArea_;
   QWidget* client_;
+
+  std::int64_t populationsDrawn_ = 0;
 };

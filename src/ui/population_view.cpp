@@ -6,6 +6,7 @@
 #include "simulation.h"
 
 void TForm1::SimulatePopulation() {
+  ++populationsDrawn_;
   DrawGenotypes();
 
   const VarianceComponents geneA = LocusVariance(1);

@@ -1,0 +1,156 @@
+#include "context_menu.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSettings>
+
+#include "controls.h"
+#include "main.h"
+
+namespace {
+
+// ------------------------------------------------------------ saving
+
+// The folder that the save dialog opens in: the user's home at first, then
+// the folder of the last file saved in this run.
+QString& LastFolder() {
+  static QString folder = QDir::homePath();
+  return folder;
+}
+
+// Asks for the path to save at, starting with `fileName` in the last folder;
+// empty when the user cancels. The dialog adds `suffix` to a name without
+// one and asks before it replaces a file.
+QString AskSavePath(QWidget* parent, const QString& caption, const QString& fileName,
+                    const QString& filter, const QString& suffix) {
+  // Qt's file dialog keeps its history and view in the user's settings when
+  // it closes. This program keeps no settings and writes no file that the
+  // user did not ask for, so those settings point where no file can be
+  // created: the dialog remembers its folder for this run only.
+  static const bool noSettings = [] {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    return true;
+  }();
+  (void)noSettings;
+
+  // The dialog of Qt itself, the same everywhere; a desktop's own dialog
+  // would record the file in the desktop's list of recent files.
+  QFileDialog dialog(parent, caption, LastFolder(), filter);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(suffix);
+  dialog.selectFile(fileName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  const QString path = dialog.selectedFiles().constFirst();
+  LastFolder() = QFileInfo(path).absolutePath();
+  return path;
+}
+
+QString PictureName(PictureArea area, int scale) {
+  const char* names[] = {"plot", "histogram", "window"};
+  QString name = QString::fromLatin1(names[static_cast<int>(area)]);
+  if (scale != 1) name += QStringLiteral("-%1x").arg(scale);
+  return name + QStringLiteral(".png");
+}
+
+void SavePicture(TForm1& form, PictureArea area, int scale) {
+  // The picture shows the window as it was when the user chose the action.
+  const QByteArray png = PngBytes(TakePicture(form, area, scale));
+  const QString path = AskSavePath(&form, QStringLiteral("Save picture as"), PictureName(area, scale),
+                                   QStringLiteral("PNG image (*.png)"), QStringLiteral("png"));
+  if (!path.isEmpty()) SaveAndReport(&form, path, png, QStringLiteral("the picture"));
+}
+
+void SavePopulation(TForm1& form) {
+  const std::int64_t number = form.PopulationsDrawn();
+  const QByteArray csv = QByteArray::fromStdString(PopulationCsv(number));
+  const QString path = AskSavePath(&form, QStringLiteral("Save population as CSV"),
+                                   QStringLiteral("population-%1.csv").arg(number),
+                                   QStringLiteral("CSV file (*.csv)"), QStringLiteral("csv"));
+  if (!path.isEmpty()) SaveAndReport(&form, path, csv, QStringLiteral("the population"));
+}
+
+// ------------------------------------------------------------ opening
+
+// Opens the context menu for a right click or a menu key on `widget`, a
+// control of the window or the window itself.
+class ContextMenus : public QObject {
+ public:
+  explicit ContextMenus(TForm1& form) : QObject(&form), form_(form) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ContextMenu && type != QEvent::KeyPress) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || (widget != &form_ && !form_.isAncestorOf(widget))) return false;
+
+    if (type == QEvent::ContextMenu) {
+      Open(widget, static_cast<QContextMenuEvent*>(event)->globalPos());
+      return true;
+    }
+    // The menu key and Shift+F10 open the menu at the focused control, on
+    // every platform; while a menu is open its keys belong to it.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool menuKey = (key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+                         (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+    if (!menuKey || QApplication::activePopupWidget() != nullptr) return false;
+    Open(widget, widget->mapToGlobal(widget->rect().center()));
+    return true;
+  }
+
+ private:
+  void Open(QWidget* widget, QPoint globalPos) {
+    const PictureArea area =
+        PictureAreaAt(form_, form_.ClientArea()->mapFromGlobal(globalPos));
+    QMenu* menu = nullptr;
+    if (auto* box = qobject_cast<TEdit*>(widget)) {
+      menu = box->createStandardContextMenu();
+      menu->addSeparator();
+    } else {
+      menu = new QMenu(&form_);
+    }
+    AddWindowActions(*menu, form_, area);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
+  }
+
+  TForm1& form_;
+};
+
+}  // namespace
+
+void InstallContextMenus(TForm1& form) {
+  // Every control of the window gets its events through the application
+  // first, so one filter there serves them all; it goes with the window.
+  QApplication::instance()->installEventFilter(new ContextMenus(form));
+}
+
+void AddWindowActions(QMenu& menu, TForm1& form, PictureArea area) {
+  TForm1* f = &form;
+  menu.addAction(QStringLiteral("Copy picture"),
+                 [f, area] { QApplication::clipboard()->setImage(TakePicture(*f, area, 1)); });
+  menu.addAction(QStringLiteral("Copy picture at 2×"),
+                 [f, area] { QApplication::clipboard()->setImage(TakePicture(*f, area, 2)); });
+  menu.addAction(QStringLiteral("Save picture as…"), [f, area] { SavePicture(*f, area, 1); });
+  menu.addAction(QStringLiteral("Save picture at 2× as…"), [f, area] { SavePicture(*f, area, 2); });
+  menu.addSeparator();
+  menu.addAction(QStringLiteral("Copy table"),
+                 [f] { QApplication::clipboard()->setText(TableText(*f)); });
+  menu.addAction(QStringLiteral("Save population as CSV…"), [f] { SavePopulation(*f); });
+}
+
+bool SaveAndReport(QWidget* parent, const QString& path, const QByteArray& bytes,
+                   const QString& what) {
+  const std::optional<QString> error = SaveWholeFile(path, bytes, what);
+  if (error) QMessageBox::critical(parent, QStringLiteral("Tarnwick"), *error);
+  return !error;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The window's context menu: pictures of the plot, the histogram or the
+// whole window, the value table, and the population, out of the window.
+//
+// A right click anywhere in the window, or the menu key or Shift+F10 on the
+// focused control, opens it. Over the plot the pictures are of the plot,
+// over the histogram of the histogram, elsewhere of the whole window; on a
+// value box the box's own edit menu comes first.
+
+#include <QByteArray>
+#include <QString>
+
+#include "export.h"
+
+class QMenu;
+class QWidget;
+
+// Makes the window open its context menu; called once by its constructor.
+void InstallContextMenus(TForm1& form);
+
+// Adds the window's actions to `menu`, the pictures being of `area`:
+//   "Copy picture", "Copy picture at 2×", "Save picture as…",
+//   "Save picture at 2× as…", a separator, "Copy table",
+//   "Save population as CSV…".
+void AddWindowActions(QMenu& menu, TForm1& form, PictureArea area);
+
+// Saves `bytes` at `path` (see SaveWholeFile); when that fails, shows one
+// message box over `parent` that says what failed and where. Returns whether
+// the file was saved.
+bool SaveAndReport(QWidget* parent, const QString& path, const QByteArray& bytes,
+                   const QString& what);

@@ -1,0 +1,254 @@
+// The window's context menu driven as a user drives it: right clicks through
+// the window, the menu key and Shift+F10, its actions, and the save dialogs.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "context_menu.h"
+#include "export.h"
+#include "main.h"
+#include "model_state.h"
+#include "random_source.h"
+
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+const QStringList WindowActions = {
+    "Copy picture", "Copy picture at 2×",     "Save picture as…", "Save picture at 2× as…", "",
+    "Copy table",   "Save population as CSV…",
+};
+
+QStringList Texts(const QMenu* menu) {
+  QStringList texts;
+  for (const QAction* action : menu->actions()) texts << (action->isSeparator() ? QString() : action->text());
+  return texts;
+}
+
+QAction* Action(const QMenu* menu, const QString& text) {
+  for (QAction* action : menu->actions())
+    if (action->text() == text) return action;
+  return nullptr;
+}
+
+class ContextMenu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ModelState = TModelState{};
+    genState = 0;
+    form = std::make_unique<TForm1>();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+  void TearDown() override {
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    QApplication::processEvents();
+  }
+
+  // A right click at `at` in `widget`, sent to the window as the system
+  // sends it; returns the menu that it opened.
+  QMenu* RightClick(QWidget* widget, QPoint at) {
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, widget->mapTo(form.get(), at));
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  }
+
+  QMenu* Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    widget->setFocus();
+    QTest::keyClick(widget, key, modifiers);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  }
+
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(ContextMenu, RightClickOffersPicturesOfTheAreaUnderThePointer) {
+  TShape* tallest = form->gBar[0];
+  for (TShape* bar : form->gBar)
+    if (bar->Height() > tallest->Height()) tallest = bar;
+  const struct {
+    const char* where;
+    QWidget* widget;
+    QPoint at;
+    QSize picture;
+  } places[] = {
+      {"the plot", form->GenoBox, form->GenoBox->rect().center(), {255, 281}},
+      {"a genotype under the plot", form->Shape4, {4, 4}, {255, 281}},
+      {"a histogram bar", tallest, tallest->rect().center(), {255, 249}},
+      {"the histogram's panel", form->Panel8, {5, 5}, {255, 249}},
+      {"the histogram's axis label", form->Label31, {4, 10}, {255, 249}},
+      {"a heading", form->Label8, {10, 10}, {617, 436}},
+      {"a scroll bar", form->aBar, {60, 4}, {617, 436}},
+      {"between the panels", form->ClientArea(), {357, 300}, {617, 436}},
+  };
+  for (const auto& p : places) {
+    SCOPED_TRACE(p.where);
+    QMenu* menu = RightClick(p.widget, p.at);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(Texts(menu), WindowActions);
+    Action(menu, "Copy picture")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->image().size(), p.picture);
+    Action(menu, "Copy picture at 2×")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->image().size(), p.picture * 2);
+    menu->close();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  }
+}
+
+TEST_F(ContextMenu, ValueBoxKeepsItsEditMenuAndAddsTheWindowsActions) {
+  QMenu* menu = RightClick(form->a1a1Box, {10, 10});
+  ASSERT_NE(menu, nullptr);
+  const QStringList texts = Texts(menu);
+  ASSERT_GT(texts.size(), WindowActions.size());
+  EXPECT_EQ(texts.mid(texts.size() - WindowActions.size()), WindowActions);
+  EXPECT_EQ(texts[texts.size() - WindowActions.size() - 1], QString());  // a separator
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.startsWith("&Copy"); }));
+}
+
+TEST_F(ContextMenu, MenuKeyAndShiftF10OpenItWhereTheFocusIs) {
+  const struct {
+    QWidget* widget;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {
+      {form->Gene, Qt::Key_Menu, {}},
+      {form->TrackBar1, Qt::Key_F10, Qt::ShiftModifier},
+      {form->p1Box, Qt::Key_Menu, {}},
+  };
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.widget->objectName().toStdString());
+    QMenu* menu = Key(k.widget, k.key, k.modifiers);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(Texts(menu).endsWith("Save population as CSV…"));
+    menu->close();
+    QApplication::processEvents();
+  }
+  // F10 alone opens nothing.
+  EXPECT_EQ(Key(form->Gene, Qt::Key_F10), nullptr);
+}
+
+TEST_F(ContextMenu, CopyTablePutsTheTableOnTheClipboard) {
+  QMenu* menu = RightClick(form->Label1, {5, 5});
+  ASSERT_NE(menu, nullptr);
+  QApplication::clipboard()->clear();
+  Action(menu, "Copy table")->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), TableText(*form));
+  EXPECT_TRUE(QApplication::clipboard()->text().startsWith("\tGene A\n"));
+}
+
+// ------------------------------------------------------------ saving
+
+// Answers the dialogs that an action opens: types `path` into the save
+// dialog and accepts it, and closes every message box, recording what each
+// showed.
+class DialogAnswers {
+ public:
+  explicit DialogAnswers(QString path) : path_(std::move(path)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+    timer_.start(10);
+  }
+
+  QStringList offeredNames, offeredFolders, messages;
+
+ private:
+  void Answer() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(name, nullptr);
+      offeredNames << name->text();
+      offeredFolders << dialog->directory().absolutePath();
+      name->setText(path_);
+      QTest::keyClick(name, Qt::Key_Return);
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      messages << box->text();
+      box->close();
+    }
+  }
+
+  QString path_;
+  QTimer timer_;
+};
+
+// What Qt's file dialog would remember between runs, were it let.
+struct SettingsFile {
+  QFileInfo info{QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                 QStringLiteral("/QtProject.conf")};
+  bool exists = info.exists();
+  QDateTime modified = info.lastModified();
+  bool Unchanged() {
+    info.refresh();
+    return info.exists() == exists && info.lastModified() == modified;
+  }
+};
+
+TEST_F(ContextMenu, SavePopulationAsCsvWritesTheFileThatTheUserNames) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("class 3 population.csv");
+  SettingsFile settings;
+  QMenu* menu = RightClick(form->GenoBox, {50, 50});
+  ASSERT_NE(menu, nullptr);
+  {
+    DialogAnswers answers(path);
+    Action(menu, "Save population as CSV…")->trigger();
+    EXPECT_EQ(answers.offeredNames, QStringList{"population-2.csv"});
+    EXPECT_EQ(answers.messages, QStringList());
+  }
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll().toStdString(), PopulationCsv(2));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"class 3 population.csv"});
+  EXPECT_TRUE(settings.Unchanged());
+
+  // The next save starts in the folder of this one; a name without a suffix
+  // gets ".csv".
+  DialogAnswers again(folder.filePath("again"));
+  Action(menu, "Save population as CSV…")->trigger();
+  EXPECT_EQ(again.offeredFolders, QStringList{folder.path()});
+  EXPECT_TRUE(QFileInfo::exists(folder.filePath("again.csv")));
+}
+
+TEST_F(ContextMenu, SavePictureShowsOneMessageWhenItCannotSave) {
+  QTemporaryDir folder;
+  QMenu* menu = RightClick(form->gBar[12], {4, 1});
+  ASSERT_NE(menu, nullptr);
+  const QString missing = folder.filePath("missing/histogram.png");
+  {
+    DialogAnswers answers(missing);
+    Action(menu, "Save picture at 2× as…")->trigger();
+    EXPECT_EQ(answers.offeredNames, QStringList{"histogram-2x.png"});
+    ASSERT_EQ(answers.messages.size(), 1);
+    EXPECT_EQ(answers.messages[0], SaveWholeFile(missing, {}, "the picture"));
+  }
+  EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+  const QString path = folder.filePath("histogram.png");
+  DialogAnswers answers(path);
+  Action(menu, "Save picture at 2× as…")->trigger();
+  EXPECT_EQ(answers.messages, QStringList());
+  QImage saved;
+  ASSERT_TRUE(saved.load(path, "PNG"));
+  EXPECT_EQ(saved.size(), QSize(510, 498));
+  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
+            TakePicture(*form, PictureArea::Histogram, 2).convertToFormat(QImage::Format_RGB32));
+}
+
+}  // namespace

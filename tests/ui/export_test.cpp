@@ -1,0 +1,459 @@
+// What the window hands out: the table's text, the population's CSV read
+// back against the model, saving whole or not at all, and the pictures.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QMessageBox>
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <locale>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "context_menu.h"
+#include "export.h"
+#include "format_fixed.h"
+#include "main.h"
+#include "model_state.h"
+#include "random_source.h"
+
+// Failure messages show QStrings as text.
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+class Export : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ModelState = TModelState{};
+    genState = 0;
+    form = std::make_unique<TForm1>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::processEvents();
+  }
+  void TearDown() override { ReadDecimalSeparator(); }
+
+  std::unique_ptr<TForm1> form;
+};
+
+// ------------------------------------------------------------ the table
+
+TEST_F(Export, TableTextAtStartUp) {
+  EXPECT_EQ(TableText(*form).toStdString(),
+            "\tGene A\n"
+            "Frequency of allele A1\t0.500\n"
+            "Frequency of allele A2\t0.500\n"
+            "Genetic value a\t0.50\n"
+            "Genetic value d\t0.00\n"
+            "\n"
+            "Genotypic\tA2A2\tA1A2\tA1A1\tTotal\n"
+            "Frequencies\t0.250\t0.500\t0.250\t1.000\n"
+            "Values\t-0.500\t0.000\t0.500\t0.000\n"
+            "Mean-centred\t-0.500\t0.000\t0.500\t0.000\n"
+            "Mean-centred values times genotype frequency\t-0.125\t0.000\t0.125\t0.000\n"
+            "\n"
+            "Variance Components\tA\tB\n"
+            "add.\t0.13\t0.00\n"
+            "dom.\t0.00\t0.00\n"
+            "Residual variance\t0.20\n");
+}
+
+TEST_F(Export, TableFollowsTheCurrentGeneAndCopiesTheWindowsTexts) {
+  // Gene B with a = 0.30, p = 0.25, shown with a comma as decimal separator.
+  SetDecimalSeparator(QLatin1Char(','));
+  form->Gene->SetItemIndex(1);
+  form->GeneClick();
+  form->aBar->SetPosition(30);
+  form->pBar->SetPosition(25);
+  const QStringList lines = TableText(*form).split(QLatin1Char('\n'));
+  EXPECT_EQ(lines[0], "\tGene B");
+  EXPECT_EQ(lines[1], "Frequency of allele A1\t0,250");
+  EXPECT_EQ(lines[3], "Genetic value a\t0,30");
+  EXPECT_EQ(lines[7], "Frequencies\t0,563\t0,375\t0,063\t1,000");
+  EXPECT_EQ(lines[13], "add.\t0,13\t0,03");  // 2pq a^2 at p = 0.25: 0.03375
+  EXPECT_EQ(lines[8].split(QLatin1Char('\t')),
+            QStringList({"Values", form->minusaBox->Text(), form->dBox->Text(), form->plusaBox->Text(),
+                         form->totvalBox->Text()}));
+}
+
+// ------------------------------------------------------------ the CSV
+
+struct Row {
+  int individual;
+  std::string geneA, geneB;
+  float genetic, environment, phenotype;
+};
+
+struct Csv {
+  std::vector<std::string> comments;
+  std::string header;
+  std::vector<Row> rows;
+};
+
+float ReadFloat(const std::string& text) {
+  float value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << "not a number: " << text;
+  return value;
+}
+
+Csv ReadCsv(const std::string& text) {
+  Csv csv;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.starts_with('#')) {
+      csv.comments.push_back(line);
+      continue;
+    }
+    if (csv.header.empty()) {
+      csv.header = line;
+      continue;
+    }
+    std::vector<std::string> cells;
+    std::istringstream fields(line);
+    for (std::string cell; std::getline(fields, cell, ',');) cells.push_back(cell);
+    EXPECT_EQ(cells.size(), 6u) << line;
+    if (cells.size() != 6) continue;
+    csv.rows.push_back({std::stoi(cells[0]), cells[1], cells[2], ReadFloat(cells[3]),
+                        ReadFloat(cells[4]), ReadFloat(cells[5])});
+  }
+  return csv;
+}
+
+// Number of generator steps from state 0 to `state`.
+long DrawsSinceStart(std::uint32_t state) {
+  std::uint32_t s = 0;
+  for (long n = 0; n <= 1'000'000; ++n, s = s * 134775813u + 1u)
+    if (s == state) return n;
+  return -1;
+}
+
+// Every row against the model: genotypes, and each value to the bit.
+void ExpectRowsMatchTheModel(const Csv& csv) {
+  ASSERT_EQ(csv.rows.size(), static_cast<std::size_t>(PopSize));
+  for (int i = 0; i < PopSize; ++i) {
+    SCOPED_TRACE(i + 1);
+    const Row& row = csv.rows[static_cast<std::size_t>(i)];
+    EXPECT_EQ(row.individual, i + 1);
+    EXPECT_EQ(row.geneA, GenotypeText(ModelState.indGeno[i][1]));
+    EXPECT_EQ(row.geneB, GenotypeText(ModelState.indGeno[i][2]));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(row.environment), std::bit_cast<std::uint32_t>(ModelState.indEnv[i]));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(row.phenotype), std::bit_cast<std::uint32_t>(ModelState.indPhen[i]));
+    // The phenotype is the genetic value with the environment added.
+    const float sum = static_cast<float>(Extended{row.genetic} + Extended{row.environment});
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(sum), std::bit_cast<std::uint32_t>(ModelState.indPhen[i]));
+  }
+}
+
+TEST_F(Export, CsvOfTheStartUpPopulationReadsBackAsTheModel) {
+  const Csv csv = ReadCsv(PopulationCsv(form->PopulationsDrawn()));
+  EXPECT_EQ(csv.comments, (std::vector<std::string>{
+                              "# Tarnwick population: simulation 2 since the program started",
+                              "# The same actions since the program started give the same population.",
+                              "# Gene A: a = 0.5, d = 0, p = 0.5",
+                              "# Gene B: a = 0, d = 0, p = 0.5",
+                              "# Residual variance: 0.2",
+                          }));
+  EXPECT_EQ(csv.header, "individual,Gene A,Gene B,genetic value,environmental deviation,phenotype");
+  ExpectRowsMatchTheModel(csv);
+
+  // The second population of a run: its genotype counts, and its first
+  // individual, A1A2 at both genes.
+  std::map<std::string, int> geneA, geneB;
+  for (const Row& row : csv.rows) {
+    ++geneA[row.geneA];
+    ++geneB[row.geneB];
+  }
+  EXPECT_EQ(geneA, (std::map<std::string, int>{{"A2A2", 253}, {"A1A2", 495}, {"A1A1", 252}}));
+  EXPECT_EQ(geneB, (std::map<std::string, int>{{"A2A2", 267}, {"A1A2", 461}, {"A1A1", 272}}));
+  EXPECT_EQ(csv.rows[0].geneA, "A1A2");
+  EXPECT_EQ(csv.rows[0].geneB, "A1A2");
+}
+
+TEST_F(Export, CsvKeepsEveryBitAndItsPointInEveryLocale) {
+  // Parameters whose values are not short decimals as Singles.
+  form->aBar->SetPosition(37);
+  form->dBar->SetPosition(19);
+  form->pBar->SetPosition(29);
+  form->Gene->SetItemIndex(1);
+  form->GeneClick();
+  form->aBar->SetPosition(83);
+  form->dBar->SetPosition(57);
+  form->pBar->SetPosition(71);
+  form->proSpecVarBar->SetPosition(7);
+  form->proSpecVarBarChange();
+
+  // The simulation number counts every population since start: each one
+  // takes 4000 draws from the generator, which starts at state 0.
+  const std::int64_t number = form->PopulationsDrawn();
+  EXPECT_EQ(DrawsSinceStart(genState), 4000 * number);
+
+  const std::string csvText = PopulationCsv(number);
+  const Csv csv = ReadCsv(csvText);
+  ASSERT_EQ(csv.comments.size(), 5u);
+  EXPECT_EQ(csv.comments[0],
+            "# Tarnwick population: simulation " + std::to_string(number) + " since the program started");
+  // The parameters in the header read back to the stored Singles.
+  for (Locus L : {1, 2}) {
+    const std::string& line = csv.comments[static_cast<std::size_t>(L + 1)];
+    float a = 0, d = 0, p = 0;
+    char name = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "# Gene %c: a = %f, d = %f, p = %f", &name, &a, &d, &p), 4) << line;
+    EXPECT_EQ(name, L == 1 ? 'A' : 'B');
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(a), std::bit_cast<std::uint32_t>(ModelState.a[L]));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(d), std::bit_cast<std::uint32_t>(ModelState.d[L]));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(p), std::bit_cast<std::uint32_t>(ModelState.p[L]));
+  }
+  EXPECT_EQ(csv.comments[3], "# Gene B: a = 0.83, d = 0.14, p = 0.71");
+  EXPECT_EQ(csv.comments[4], "# Residual variance: " + SingleText(ModelState.proSpecVar));
+  EXPECT_EQ(ReadFloat(SingleText(ModelState.proSpecVar)), ModelState.proSpecVar);
+  ExpectRowsMatchTheModel(csv);
+
+  // A comma as the window's separator and as the program's locale changes
+  // nothing in the file.
+  struct Comma : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+  };
+  const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new Comma));
+  SetDecimalSeparator(QLatin1Char(','));
+  form->RefreshLocusView();
+  EXPECT_EQ(form->p1Box->Text(), "0,710");
+  EXPECT_EQ(PopulationCsv(number), csvText);
+  std::locale::global(previous);
+}
+
+TEST(SingleText, ShortestTextThatReadsBackToTheSameSingle) {
+  const float values[] = {0.0f, -0.0f, 0.1f, -1.709395f, 1.0f / 3.0f, 1e-7f, 123456.79f,
+                          std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::max()};
+  for (float v : values) {
+    const std::string text = SingleText(v);
+    EXPECT_EQ(text.find(','), std::string::npos) << text;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(ReadFloat(text)), std::bit_cast<std::uint32_t>(v)) << text;
+  }
+  EXPECT_EQ(SingleText(0.1f), "0.1");
+  EXPECT_EQ(SingleText(-0.0f), "-0");
+}
+
+// ------------------------------------------------------------ saving
+
+std::string ReadAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
+  return file.readAll().toStdString();
+}
+
+// The names in a folder, to show that a save leaves no stray file.
+QStringList Entries(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+TEST(SaveWholeFile, ReplacesAnOldFileWhole) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("population.csv");
+  QFile old(path);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("an old file, longer than what replaces it\n");
+  old.close();
+  EXPECT_EQ(SaveWholeFile(path, "new\n", "the population"), std::nullopt);
+  EXPECT_EQ(ReadAll(path), "new\n");
+  EXPECT_EQ(Entries(folder.path()), QStringList{"population.csv"});
+}
+
+TEST(SaveWholeFile, AFailureSaysWhatAndWhereAndChangesNothing) {
+  QTemporaryDir folder;
+  const QString oldFile = folder.filePath("taken/old.csv");
+  ASSERT_TRUE(QDir(folder.path()).mkpath("taken"));
+  QFile old(oldFile);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old\n");
+  old.close();
+
+  const struct {
+    QString path;
+    QString error;
+  } cases[] = {
+      {folder.filePath("missing/population.csv"),
+       QStringLiteral("Could not save the population to \u201c%1\u201d: the folder \u201c%2\u201d does "
+                      "not exist. Any file already there is unchanged.")
+           .arg(folder.filePath("missing/population.csv"), folder.filePath("missing"))},
+      {folder.filePath("taken"),
+       QStringLiteral("Could not save the population to \u201c%1\u201d: that is a folder. Any file "
+                      "already there is unchanged.")
+           .arg(folder.filePath("taken"))},
+      {folder.filePath("taken/old.csv/population.csv"),
+       QStringLiteral("Could not save the population to \u201c%1\u201d: \u201c%2\u201d is not a "
+                      "folder. Any file already there is unchanged.")
+           .arg(folder.filePath("taken/old.csv/population.csv"), oldFile)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    EXPECT_EQ(SaveWholeFile(c.path, "new\n", "the population"), c.error);
+    EXPECT_EQ(Entries(folder.path()), QStringList{"taken"});
+    EXPECT_EQ(Entries(folder.filePath("taken")), QStringList{"old.csv"});
+    EXPECT_EQ(ReadAll(oldFile), "old\n");
+  }
+}
+
+// A folder in which nothing can be created, not even by root, as long as
+// the object lives.
+class LockedFolder {
+ public:
+  explicit LockedFolder(const QString& path) : fd_(::open(path.toLocal8Bit().constData(), O_RDONLY)) {
+    int flags = 0;
+    locked_ = fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0 &&
+              (flags |= FS_IMMUTABLE_FL, ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0);
+  }
+  ~LockedFolder() {
+    if (locked_) {
+      int flags = 0;
+      ::ioctl(fd_, FS_IOC_GETFLAGS, &flags);
+      flags &= ~FS_IMMUTABLE_FL;
+      ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+    }
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool Locked() const { return locked_; }
+
+ private:
+  int fd_;
+  bool locked_ = false;
+};
+
+TEST(SaveWholeFile, AFolderThatTakesNoNewFileKeepsTheOldOne) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("population.csv");
+  QFile old(path);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old\n");
+  old.close();
+  const LockedFolder lock(folder.path());
+  if (!lock.Locked()) GTEST_SKIP() << "this file system cannot lock a folder";
+  const std::optional<QString> error = SaveWholeFile(path, "new\n", "the population");
+  ASSERT_TRUE(error.has_value());
+  EXPECT_TRUE(error->startsWith(
+      QStringLiteral("Could not save the population to \u201c%1\u201d: no file can be created in that folder (")
+          .arg(path)))
+      << error->toStdString();
+  EXPECT_EQ(ReadAll(path), "old\n");
+  EXPECT_EQ(Entries(folder.path()), QStringList{"population.csv"});
+}
+
+TEST_F(Export, AFailedSaveShowsOneMessage) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("missing/window.png");
+  QStringList messages;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      messages << box->text();
+      box->close();
+    }
+  });
+  watch.start(10);
+  EXPECT_FALSE(SaveAndReport(form.get(), path, "png", QStringLiteral("the picture")));
+  QTest::qWait(100);  // no second message follows
+  watch.stop();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0], SaveWholeFile(path, "png", QStringLiteral("the picture")));
+  EXPECT_TRUE(messages[0].contains(path));
+  EXPECT_TRUE(Entries(folder.path()).isEmpty());
+
+  EXPECT_TRUE(SaveAndReport(form.get(), folder.filePath("window.png"), "png", QStringLiteral("the picture")));
+  EXPECT_EQ(ReadAll(folder.filePath("window.png")), "png");
+}
+
+// ------------------------------------------------------------ pictures
+
+TEST_F(Export, PicturesAtBothSizes) {
+  const struct {
+    PictureArea area;
+    QRect rect;  // in the client area
+  } areas[] = {
+      {PictureArea::Plot, {0, 155, 255, 281}},
+      {PictureArea::Histogram, {359, 156, 255, 249}},
+      {PictureArea::Window, {0, 0, 617, 436}},
+  };
+  const QImage window = form->ClientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(window.size(), QSize(617, 436));
+  for (const auto& a : areas) {
+    SCOPED_TRACE(static_cast<int>(a.area));
+    EXPECT_EQ(PictureRect(*form, a.area), a.rect);
+    EXPECT_EQ(PictureAreaAt(*form, a.rect.center()), a.area);
+    const QImage one = TakePicture(*form, a.area, 1);
+    const QImage two = TakePicture(*form, a.area, 2);
+    EXPECT_EQ(one.size(), a.rect.size());
+    EXPECT_EQ(two.size(), a.rect.size() * 2);
+    EXPECT_EQ(two.deviceIndependentSize(), QSizeF(a.rect.size()));
+    EXPECT_EQ(one.dotsPerMeterX(), 3780);  // 96 pixels per inch
+    EXPECT_EQ(two.dotsPerMeterX(), 7559);  // 192 pixels per inch
+    // At the window's size the picture is what the window shows there.
+    EXPECT_EQ(one, window.copy(a.rect));
+    // The PNG holds the same picture.
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(PngBytes(two), "PNG"));
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), two.convertToFormat(QImage::Format_RGB32));
+  }
+  TakePicture(*form, PictureArea::Window, 2).save("/tmp/tarnwick_window_2x.png");
+  EXPECT_EQ(PictureAreaAt(*form, {300, 100}), PictureArea::Window);  // the value table
+  EXPECT_EQ(PictureAreaAt(*form, {300, 400}), PictureArea::Window);  // the genotype filter
+}
+
+TEST_F(Export, PictureAtTwiceTheSizeDrawsEveryWindowPixelAsFour) {
+  const QImage one = TakePicture(*form, PictureArea::Plot, 1);
+  const QImage two = TakePicture(*form, PictureArea::Plot, 2);
+  // The plot's image is enlarged without smoothing: over the whole paint box
+  // each pixel becomes a square of four.
+  const QRect box(form->GenoBox->mapTo(form->Panel1, QPoint(0, 0)), form->GenoBox->size());
+  int differing = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x)
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) differing += two.pixel(2 * x + dx, 2 * y + dy) != one.pixel(x, y);
+  EXPECT_EQ(differing, 0);
+  // The drawing in it is not blank: the red marks of the true values and
+  // the blue regression line.
+  const QImage plot = one.copy(box);
+  for (QRgb colour : {qRgb(255, 0, 0), qRgb(0, 0, 255)}) {
+    int n = 0;
+    for (int y = 0; y < plot.height(); ++y)
+      for (int x = 0; x < plot.width(); ++x) n += plot.pixel(x, y) == colour;
+    EXPECT_GT(n, 20) << std::hex << colour;
+  }
+  // The controls draw at double density: a red allele circle under the plot
+  // fills its centre at both sizes, its outline stays one thin line.
+  const QPoint centre = form->Shape4->mapTo(form->Panel1, QPoint(4, 4));
+  EXPECT_EQ(one.pixel(centre), qRgb(255, 0, 0));
+  EXPECT_EQ(two.pixel(centre * 2), qRgb(255, 0, 0));
+  EXPECT_EQ(two.pixel(centre * 2 + QPoint(1, 1)), qRgb(255, 0, 0));
+
+  // The histogram's tallest bar is navy at both sizes.
+  TShape* tallest = form->gBar[0];
+  for (TShape* bar : form->gBar)
+    if (bar->Height() > tallest->Height()) tallest = bar;
+  const QPoint inBar = tallest->mapTo(form->ClientArea(), QPoint(4, tallest->Height() / 2)) -
+                       PictureRect(*form, PictureArea::Histogram).topLeft();
+  EXPECT_EQ(TakePicture(*form, PictureArea::Histogram, 1).pixel(inBar), qRgb(0, 0, 128));
+  EXPECT_EQ(TakePicture(*form, PictureArea::Histogram, 2).pixel(inBar * 2), qRgb(0, 0, 128));
+  two.save("/tmp/tarnwick_plot_2x.png");
+  TakePicture(*form, PictureArea::Histogram, 2).save("/tmp/tarnwick_histogram_2x.png");
+}
+
+}  // namespace
