@@ -29,16 +29,6 @@ QString& LastFolder() {
 // one and asks before it replaces a file.
 QString AskSavePath(QWidget* parent, const QString& caption, const QString& fileName,
                     const QString& filter, const QString& suffix) {
-  // Qt's file dialog keeps its history and view in the user's settings when
-  // it closes. This program keeps no settings and writes no file that the
-  // user did not ask for, so those settings point where no file can be
-  // created: the dialog remembers its folder for this run only.
-  static const bool noSettings = [] {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
-    return true;
-  }();
-  (void)noSettings;
-
   // The dialog of Qt itself, the same everywhere; a desktop's own dialog
   // would record the file in the desktop's list of recent files.
   QFileDialog dialog(parent, caption, LastFolder(), filter);
@@ -129,6 +119,12 @@ class ContextMenus : public QObject {
 }  // namespace
 
 void InstallContextMenus(TForm1& form) {
+  // Qt's file dialog keeps its history and view in the user's settings when
+  // it closes. This program keeps no settings and writes no file that the
+  // user did not ask for, so those settings point where no file can be
+  // created: the save dialog remembers its folder for the run only.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+
   // Every control of the window gets its events through the application
   // first, so one filter there serves them all; it goes with the window.
   QApplication::instance()->installEventFilter(new ContextMenus(form));
