@@ -411,7 +411,6 @@ TEST_F(Export, PicturesAtBothSizes) {
     ASSERT_TRUE(png.loadFromData(PngBytes(two), "PNG"));
     EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), two.convertToFormat(QImage::Format_RGB32));
   }
-  TakePicture(*form, PictureArea::Window, 2).save("/tmp/tarnwick_window_2x.png");
   EXPECT_EQ(PictureAreaAt(*form, {300, 100}), PictureArea::Window);  // the value table
   EXPECT_EQ(PictureAreaAt(*form, {300, 400}), PictureArea::Window);  // the genotype filter
 }
@@ -452,8 +451,6 @@ TEST_F(Export, PictureAtTwiceTheSizeDrawsEveryWindowPixelAsFour) {
                        PictureRect(*form, PictureArea::Histogram).topLeft();
   EXPECT_EQ(TakePicture(*form, PictureArea::Histogram, 1).pixel(inBar), qRgb(0, 0, 128));
   EXPECT_EQ(TakePicture(*form, PictureArea::Histogram, 2).pixel(inBar * 2), qRgb(0, 0, 128));
-  two.save("/tmp/tarnwick_plot_2x.png");
-  TakePicture(*form, PictureArea::Histogram, 2).save("/tmp/tarnwick_histogram_2x.png");
 }
 
 }  // namespace
