@@ -86,8 +86,10 @@ class ContextMenus : public QObject {
       Open(widget, static_cast<QContextMenuEvent*>(event)->globalPos());
       return true;
     }
-    // The menu key and Shift+F10 open the menu at the focused control, on
-    // every platform; while a menu is open its keys belong to it.
+    // The menu key and Shift+F10 open the menu at the focused control. Some
+    // systems turn the menu key into a context-menu request of their own
+    // first; the menu is then already open, and while a menu is open its
+    // keys belong to it.
     const auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     const bool menuKey = (key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
