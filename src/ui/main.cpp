@@ -549,47 +549,39 @@ void TForm1::FormCreate() {
 
 void TForm1::GeneClick() {
   ModelState.curGene = Gene->ItemIndex() + 1;
-  const Locus L = ModelState.curGene;
-  // Setting a bar to a new position runs its handler at once.
-  aBar->SetPosition(Round(Extended(ModelState.a[L]) * 100.0f));
-  dBar->SetPosition(Round(Extended(ModelState.d[L]) * 50.0f + 50.0f));
-  pBar->SetPosition(Round(Extended(ModelState.p[L]) * 100.0f));
+  SetParameterBars(ModelState.curGene);
   RefreshLocusView();
+}
+
+void TForm1::RefreshAll() {
+  RefreshLocusView();
+  SimulatePopulation();
+  DrawHistogram();
 }
 
 void TForm1::aBarChange() {
   ModelState.a[Gene->ItemIndex() + 1] = static_cast<Single>(aBar->Position() * 0.01L);
-  RefreshLocusView();
-  SimulatePopulation();
-  DrawHistogram();
+  RefreshAll();
 }
 
 void TForm1::dBarChange() {
   ModelState.d[Gene->ItemIndex() + 1] = static_cast<Single>((dBar->Position() - 50) * 0.02L);
-  RefreshLocusView();
-  SimulatePopulation();
-  DrawHistogram();
+  RefreshAll();
 }
 
 void TForm1::pBarChange() {
   ModelState.p[Gene->ItemIndex() + 1] = static_cast<Single>(pBar->Position() * 0.01L);
-  RefreshLocusView();
-  SimulatePopulation();
-  DrawHistogram();
+  RefreshAll();
 }
 
 void TForm1::proSpecVarBarChange() {
   ModelState.proSpecVar = static_cast<Single>(proSpecVarBar->Position() * 0.02L);
   proSpecVarlabel->SetCaption(FormatFixed(ModelState.proSpecVar, 2));
-  RefreshLocusView();
-  SimulatePopulation();
-  DrawHistogram();
+  RefreshAll();
 }
 
 void TForm1::TrackBar1Change() {
-  RefreshLocusView();
-  SimulatePopulation();
-  DrawHistogram();
+  RefreshAll();
 }
 
 void TForm1::gA11Click() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "controls.h"
+#include "model_state.h"
 
 class QScrollArea;
 
@@ -105,4 +106,12 @@ class TForm1 : public QWidget {
   QWidget* client_;
 
   std::int64_t populationsDrawn_ = 0;
+
+  // All three refresh operations, in their order: what every change of a
+  // parameter, the residual variance or the scale runs.
+  void RefreshAll();
+
+  // Sets aBar, dBar and pBar to the positions that encode a, d and p of
+  // locus L; each bar whose position changes runs its handler at once.
+  void SetParameterBars(Locus L);
 };

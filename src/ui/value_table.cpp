@@ -31,9 +31,7 @@ void TForm1::RefreshLocusView() {
 
   // Setting a position that differs from the bar's present one runs that
   // bar's handler right here, with all three operations nested inside.
-  aBar->SetPosition(Round(Extended(m.a[L]) * 100));
-  dBar->SetPosition(Round(Extended(m.d[L]) * 50 + 50));
-  pBar->SetPosition(Round(Extended(m.p[L]) * 100));
+  SetParameterBars(L);
 
   WriteBoxes({
       {alabel, [&] { return Extended(m.a[L]); }, 2},
@@ -64,6 +62,14 @@ void TForm1::RefreshLocusView() {
   });
 
   DrawGenoPlot();
+}
+
+void TForm1::SetParameterBars(Locus L) {
+  // Each position is read from the model as the bar is set: a handler run
+  // by an earlier bar may have changed it.
+  aBar->SetPosition(Round(Extended(ModelState.a[L]) * 100));
+  dBar->SetPosition(Round(Extended(ModelState.d[L]) * 50 + 50));
+  pBar->SetPosition(Round(Extended(ModelState.p[L]) * 100));
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -23,6 +23,7 @@
 
 #include "context_menu.h"
 #include "export.h"
+#include "fresh_window.h"
 #include "main.h"
 #include "model_state.h"
 #include "random_source.h"
@@ -48,19 +49,17 @@ QAction* Action(const QMenu* menu, const QString& text) {
   return nullptr;
 }
 
-class ContextMenu : public ::testing::Test {
+class ContextMenu : public FreshWindow {
  protected:
   void SetUp() override {
-    ModelState = TModelState{};
-    genState = 0;
-    form = std::make_unique<TForm1>();
-    form->show();
+    FreshWindow::SetUp();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }
   void TearDown() override {
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     QApplication::processEvents();
+    FreshWindow::TearDown();
   }
 
   // A right click at `at` in `widget`, sent to the window as the system
@@ -75,8 +74,6 @@ class ContextMenu : public ::testing::Test {
     QTest::keyClick(widget, key, modifiers);
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
   }
-
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(ContextMenu, RightClickOffersPicturesOfTheAreaUnderThePointer) {

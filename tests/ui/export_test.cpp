@@ -29,6 +29,7 @@
 #include "context_menu.h"
 #include "export.h"
 #include "format_fixed.h"
+#include "fresh_window.h"
 #include "main.h"
 #include "model_state.h"
 #include "random_source.h"
@@ -38,20 +39,7 @@ void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdSt
 
 namespace {
 
-class Export : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ModelState = TModelState{};
-    genState = 0;
-    form = std::make_unique<TForm1>();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    QApplication::processEvents();
-  }
-  void TearDown() override { ReadDecimalSeparator(); }
-
-  std::unique_ptr<TForm1> form;
-};
+using Export = FreshWindow;
 
 // ------------------------------------------------------------ the table
 

@@ -9,30 +9,22 @@
 #include <memory>
 
 #include "format_fixed.h"
+#include "fresh_window.h"
 #include "main.h"
 #include "model_state.h"
 #include "random_source.h"
 
 namespace {
 
-class ValueTable : public ::testing::Test {
+class ValueTable : public FreshWindow {
  protected:
-  void SetUp() override {
-    ModelState = TModelState{};
-    genState = 0;
-    form = std::make_unique<TForm1>();
-  }
-  void TearDown() override { ReadDecimalSeparator(); }
-
-  // Moves the three bars of the current locus as the user would; each move
-  // runs its handler and the whole refresh cycle.
+  // Moves the three bars of the current locus; each change of position runs
+  // its handler and the whole refresh cycle.
   void Set(int aPosition, int dPosition, int pPosition) {
     form->aBar->SetPosition(aPosition);
     form->dBar->SetPosition(dPosition);
     form->pBar->SetPosition(pPosition);
   }
-
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(ValueTable, TextsThatThePrecisionRulesDecide) {

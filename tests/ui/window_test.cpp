@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <random>
 
+#include "fresh_window.h"
 #include "histogram.h"
 #include "locus_values.h"
 #include "main.h"
@@ -29,17 +30,8 @@ long DrawsBetween(std::uint32_t from, std::uint32_t to, long limit = 40000) {
   return -1;
 }
 
-class Window : public ::testing::Test {
+class Window : public FreshWindow {
  protected:
-  void SetUp() override {
-    ModelState = TModelState{};
-    genState = 0;
-    form = std::make_unique<TForm1>();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    QApplication::processEvents();
-  }
-
   // Populations drawn since `mark`, a generator state taken earlier.
   long PopulationsSince(std::uint32_t mark) const {
     const long draws = DrawsBetween(mark, genState);
@@ -59,8 +51,6 @@ class Window : public ::testing::Test {
     const QPoint at = list->visualItemRect(list->item(item)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
   }
-
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(Window, StartUpShowsTheValueTableAndTheSecondPopulation) {

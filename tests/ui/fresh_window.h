@@ -1,0 +1,31 @@
+#pragma once
+// A window as a user finds it after starting the program: the model and the
+// random generator at their program-start state, the window created (with
+// its start-up sequence) and shown. The decimal separator is read from the
+// system again afterwards, for tests that change it.
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "format_fixed.h"
+#include "main.h"
+#include "model_state.h"
+#include "random_source.h"
+
+class FreshWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ModelState = TModelState{};
+    genState = 0;
+    form = std::make_unique<TForm1>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::processEvents();
+  }
+  void TearDown() override { ReadDecimalSeparator(); }
+
+  std::unique_ptr<TForm1> form;
+};
