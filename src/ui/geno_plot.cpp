@@ -3,15 +3,10 @@
 #include <QPalette>
 #include <QString>
 
+#include "colours.h"
 #include "main.h"
 
 namespace {
-
-const QColor clBlack(0, 0, 0);
-const QColor clGreen(0, 128, 0);
-const QColor clWhite(255, 255, 255);
-const QColor clBlue(0, 0, 255);
-const QColor clRed(255, 0, 0);
 
 // Positions of the plot in a box of W x H pixels. Every quotient is exact
 // before it is rounded, halves going to the even neighbour.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "context_menu.h"
+#include "colours.h"
 #include "format_fixed.h"
 #include "model_state.h"
 
@@ -31,12 +32,6 @@ QFont LayoutFont(int pixels) {
   return font;
 }
 
-const QColor Red(255, 0, 0);
-const QColor Blue(0, 0, 255);
-const QColor Green(0, 128, 0);
-const QColor Navy(0, 0, 128);
-const QColor White(255, 255, 255);
-const QColor Black(0, 0, 0);
 
 constexpr int ClientWidth = 617;
 constexpr int ClientHeight = 436;
@@ -144,7 +139,7 @@ constexpr int CircleSize = 8;
 constexpr int MarkSize = 5;
 
 ShapeRow Circle(TShape* TForm1::*member, const char* name, int left, int top, QColor fill) {
-  return {member, name, {left, top, CircleSize, CircleSize}, TShape::Figure::Circle, fill, Black};
+  return {member, name, {left, top, CircleSize, CircleSize}, TShape::Figure::Circle, fill, clBlack};
 }
 
 // The small legend marks: a filled square, or an outline only.
@@ -188,19 +183,19 @@ std::vector<PanelRow> Panels() {
            LabelRow{CONTROL(Label20), {2, 130, 94, 13}, "genotype frequency"},
            // Genotypes as pairs of allele circles, one above the other:
            // A2A2, A1A2 twice (both orders), A1A1.
-           Circle(CONTROL(Shape17), 92, 10, White),
-           Circle(CONTROL(Shape18), 92, 19, White),
-           Circle(CONTROL(Shape19), 128, 10, White),
-           Circle(CONTROL(Shape20), 128, 19, Red),
-           Circle(CONTROL(Shape21), 137, 19, White),
-           Circle(CONTROL(Shape22), 137, 10, Red),
-           Circle(CONTROL(Shape23), 170, 19, Red),
-           Circle(CONTROL(Shape24), 170, 10, Red),
+           Circle(CONTROL(Shape17), 92, 10, clWhite),
+           Circle(CONTROL(Shape18), 92, 19, clWhite),
+           Circle(CONTROL(Shape19), 128, 10, clWhite),
+           Circle(CONTROL(Shape20), 128, 19, clRed),
+           Circle(CONTROL(Shape21), 137, 19, clWhite),
+           Circle(CONTROL(Shape22), 137, 10, clRed),
+           Circle(CONTROL(Shape23), 170, 19, clRed),
+           Circle(CONTROL(Shape24), 170, 10, clRed),
            LabelRow{CONTROL(Label24), {202, 10, 24, 13}, "Total"},
            BevelRow{CONTROL(Bevel1), {195, 7, 42, 132}, TBevel::Shape::Box, TBevel::Style::Raised},
            LabelRow{CONTROL(Label1), {4, 4, 72, 20}, "Genotypic", TextFont::Heading},
-           Mark(CONTROL(Shape34), 40, 62, Red, true),
-           Mark(CONTROL(Shape37), 71, 85, Green, false),
+           Mark(CONTROL(Shape34), 40, 62, clRed, true),
+           Mark(CONTROL(Shape37), 71, 85, clGreen, false),
            // Columns A2A2, A1A2, A1A1 and the totals; rows frequencies,
            // values, mean-centred values, mean-centred values times
            // frequency.
@@ -227,16 +222,16 @@ std::vector<PanelRow> Panels() {
            BevelRow{CONTROL(Bevel2), {6, 25, 81, 1}, TBevel::Shape::TopLine, TBevel::Style::Lowered},
            LabelRow{CONTROL(Label107), {12, 7, 72, 13}, "Genetic Values"},
            LabelRow{CONTROL(Label87), {20, 35, 22, 13}, "True"},
-           Mark(CONTROL(Shape6), 10, 39, Red, true),
-           Mark(CONTROL(Shape5), 10, 61, Blue, false),
+           Mark(CONTROL(Shape6), 10, 39, clRed, true),
+           Mark(CONTROL(Shape5), 10, 61, clBlue, false),
            LabelRow{CONTROL(Label88), {20, 58, 53, 13}, "Regression"},
            LabelRow{CONTROL(Label89), {20, 80, 69, 13}, "Mean-centred "},
-           Mark(CONTROL(Shape7), 10, 83, Green, false),
+           Mark(CONTROL(Shape7), 10, 83, clGreen, false),
        }},
       {CONTROL(Panel4), {145, 0, 98, 153}, "Allele frequencies and genetic values",
        {
-           Circle(CONTROL(Shape15), 22, 43, White),
-           Circle(CONTROL(Shape16), 64, 43, Red),
+           Circle(CONTROL(Shape15), 22, 43, clWhite),
+           Circle(CONTROL(Shape16), 64, 43, clRed),
            LabelRow{CONTROL(Label7), {4, 2, 38, 20}, "Allele", TextFont::Heading},
            LabelRow{CONTROL(Label23), {6, 19, 83, 20}, "frequencies", TextFont::Heading},
            LabelRow{CONTROL(Label15), {7, 93, 45, 20}, "values", TextFont::Heading},
@@ -251,32 +246,32 @@ std::vector<PanelRow> Panels() {
       {CONTROL(Panel1), {0, 155, 255, 281}, "Plot of the genotypic values",
        {
            // The genotypes under the plot's three columns.
-           Circle(CONTROL(Shape1), 50, 259, White),
-           Circle(CONTROL(Shape2), 50, 268, White),
-           Circle(CONTROL(Shape3), 127, 268, White),
-           Circle(CONTROL(Shape4), 127, 259, Red),
-           Circle(CONTROL(Shape9), 215, 259, Red),
-           Circle(CONTROL(Shape10), 215, 268, Red),
-           Circle(CONTROL(Shape13), 138, 259, White),
-           Circle(CONTROL(Shape14), 138, 268, Red),
+           Circle(CONTROL(Shape1), 50, 259, clWhite),
+           Circle(CONTROL(Shape2), 50, 268, clWhite),
+           Circle(CONTROL(Shape3), 127, 268, clWhite),
+           Circle(CONTROL(Shape4), 127, 259, clRed),
+           Circle(CONTROL(Shape9), 215, 259, clRed),
+           Circle(CONTROL(Shape10), 215, 268, clRed),
+           Circle(CONTROL(Shape13), 138, 259, clWhite),
+           Circle(CONTROL(Shape14), 138, 268, clRed),
            PaintBoxRow{CONTROL(GenoBox), {8, 5, 237, 251},
                        "Plot of the true, regression and mean-centred genotypic values"},
        }},
       {CONTROL(Panel7), {258, 289, 97, 146}, "Genotypes shown in the histogram",
        {
            // Beside each button the pair of alleles of its genotype.
-           Circle(CONTROL(Shape28), 28, 70, White),
-           Circle(CONTROL(Shape29), 37, 70, White),
-           Circle(CONTROL(Shape30), 30, 95, White),
-           Circle(CONTROL(Shape31), 39, 95, Red),
-           Circle(CONTROL(Shape32), 30, 119, Red),
-           Circle(CONTROL(Shape33), 39, 119, Red),
-           Circle(CONTROL(Shape8), 68, 69, White),
-           Circle(CONTROL(Shape11), 70, 118, Red),
-           Circle(CONTROL(Shape12), 70, 93, White),
-           Circle(CONTROL(Shape25), 79, 93, Red),
-           Circle(CONTROL(Shape26), 77, 69, White),
-           Circle(CONTROL(Shape27), 79, 118, Red),
+           Circle(CONTROL(Shape28), 28, 70, clWhite),
+           Circle(CONTROL(Shape29), 37, 70, clWhite),
+           Circle(CONTROL(Shape30), 30, 95, clWhite),
+           Circle(CONTROL(Shape31), 39, 95, clRed),
+           Circle(CONTROL(Shape32), 30, 119, clRed),
+           Circle(CONTROL(Shape33), 39, 119, clRed),
+           Circle(CONTROL(Shape8), 68, 69, clWhite),
+           Circle(CONTROL(Shape11), 70, 118, clRed),
+           Circle(CONTROL(Shape12), 70, 93, clWhite),
+           Circle(CONTROL(Shape25), 79, 93, clRed),
+           Circle(CONTROL(Shape26), 77, 69, clWhite),
+           Circle(CONTROL(Shape27), 79, 118, clRed),
            LabelRow{CONTROL(Label21), {7, 44, 36, 13}, "Gene A"},
            LabelRow{CONTROL(Label22), {51, 44, 36, 13}, "Gene B"},
            RadioRow{CONTROL(gB22), {51, 115, 17, 17}, "", false, "Gene B: A1A1"},
@@ -291,8 +286,8 @@ std::vector<PanelRow> Panels() {
        {
            // The 25 bars gBar1..gBar25 come first (made by the constructor,
            // Left 26 + 8 (k - 1)), then the axes over their bottom rows.
-           ShapeRow{CONTROL(Shape35), {19, 16, 2, 193}, F::Rectangle, White, Black},
-           ShapeRow{CONTROL(Shape36), {20, 209, 211, 3}, F::Rectangle, White, Black},
+           ShapeRow{CONTROL(Shape35), {19, 16, 2, 193}, F::Rectangle, clWhite, clBlack},
+           ShapeRow{CONTROL(Shape36), {20, 209, 211, 3}, F::Rectangle, clWhite, clBlack},
        }},
       {CONTROL(Panel9), {487, 0, 127, 155}, "Variance components",
        {
@@ -364,10 +359,10 @@ class Builder {
     auto* label = Place(new TLabel(parent_), QString::fromLatin1(r.name), r.at);
     switch (r.font) {
       case TextFont::Window: break;
-      case TextFont::WindowBlack: SetTextColour(label, Black); break;
+      case TextFont::WindowBlack: SetTextColour(label, clBlack); break;
       case TextFont::Heading:
         label->setFont(LayoutFont(LargeFontPixels));
-        SetTextColour(label, Green);
+        SetTextColour(label, clGreen);
         break;
       case TextFont::Axis: label->setFont(LayoutFont(LargeFontPixels)); break;
     }
@@ -488,7 +483,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
       for (int k = 1; k <= HistClasses; ++k) {
         auto* bar = Builder::Place(new TShape(panel->Client()), QStringLiteral("gBar%1").arg(k),
                                    {BarLeft + BarStep * (k - 1), BarStartTop, BarWidth, 0});
-        bar->SetBrushColor(Navy);
+        bar->SetBrushColor(clNavy);
         gBar[static_cast<std::size_t>(k - 1)] = bar;
       }
     }
