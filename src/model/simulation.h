@@ -13,6 +13,11 @@ struct VarianceComponents {
   Extended dominance;  // VD = (2p(1-p)d)^2
 };
 
+// The genetic part of a phenotype with genotype codes `atA` and `atB`: the
+// stored mean-centred values of the two genotypes (0 for code 0), added as
+// the simulation adds them, Gene A first and each sum rounded to Single.
+Single GeneticValue(std::int32_t atA, std::int32_t atB);
+
 // Phase 2: the variance components of locus L from its parameters alone.
 VarianceComponents LocusVariance(Locus L);
 

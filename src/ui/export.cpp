@@ -13,6 +13,7 @@
 
 #include "main.h"
 #include "model_state.h"
+#include "simulation.h"
 
 // ------------------------------------------------------------ pictures
 
@@ -124,24 +125,6 @@ QString TableText(const TForm1& f) {
   return text;
 }
 
-namespace {
-
-// The value that a genotype adds to the phenotype at locus L: its stored
-// mean-centred value, or 0 for code 0.
-Single GenotypeValue(Locus L, std::int32_t code) {
-  switch (code) {
-    case A2A2: return ModelState.meanminusa[L];
-    case A1A2: return ModelState.meand[L];
-    case A1A1: return ModelState.meanplusa[L];
-    default: return 0;
-  }
-}
-
-// A sum of two Singles as the simulation forms it.
-Single Add(Single sum, Single value) { return static_cast<Single>(Extended{sum} + Extended{value}); }
-
-}  // namespace
-
 std::string PopulationCsv(std::int64_t populationNumber) {
   const TModelState& m = ModelState;
   std::string csv;
@@ -157,9 +140,8 @@ std::string PopulationCsv(std::int64_t populationNumber) {
   csv += "individual,Gene A,Gene B,genetic value,environmental deviation,phenotype\n";
   for (int i = 0; i < PopSize; ++i) {
     const auto& geno = m.indGeno[static_cast<std::size_t>(i)];
-    // The phenotype before the environment was added, summed as the
-    // simulation summed it.
-    const Single genetic = Add(Add(0, GenotypeValue(1, geno[1])), GenotypeValue(2, geno[2]));
+    // The phenotype before the environment was added.
+    const Single genetic = GeneticValue(geno[1], geno[2]);
     csv += std::to_string(i + 1) + ',' + GenotypeText(geno[1]) + ',' + GenotypeText(geno[2]) + ',' +
            SingleText(genetic) + ',' + SingleText(m.indEnv[static_cast<std::size_t>(i)]) + ',' +
            SingleText(m.indPhen[static_cast<std::size_t>(i)]) + '\n';

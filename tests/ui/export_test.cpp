@@ -248,6 +248,12 @@ std::string ReadAll(const QString& path) {
   return file.readAll().toStdString();
 }
 
+// Puts a file at `path` as an earlier save would have left it.
+bool WriteOldFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 // The names in a folder, to show that a save leaves no stray file.
 QStringList Entries(const QString& folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -256,10 +262,7 @@ QStringList Entries(const QString& folder) {
 TEST(SaveWholeFile, ReplacesAnOldFileWhole) {
   QTemporaryDir folder;
   const QString path = folder.filePath("population.csv");
-  QFile old(path);
-  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-  old.write("an old file, longer than what replaces it\n");
-  old.close();
+  ASSERT_TRUE(WriteOldFile(path, "an old file, longer than what replaces it\n"));
   EXPECT_EQ(SaveWholeFile(path, "new\n", "the population"), std::nullopt);
   EXPECT_EQ(ReadAll(path), "new\n");
   EXPECT_EQ(Entries(folder.path()), QStringList{"population.csv"});
@@ -269,10 +272,7 @@ TEST(SaveWholeFile, AFailureSaysWhatAndWhereAndChangesNothing) {
   QTemporaryDir folder;
   const QString oldFile = folder.filePath("taken/old.csv");
   ASSERT_TRUE(QDir(folder.path()).mkpath("taken"));
-  QFile old(oldFile);
-  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-  old.write("old\n");
-  old.close();
+  ASSERT_TRUE(WriteOldFile(oldFile, "old\n"));
 
   const struct {
     QString path;
@@ -328,10 +328,7 @@ class LockedFolder {
 TEST(SaveWholeFile, AFolderThatTakesNoNewFileKeepsTheOldOne) {
   QTemporaryDir folder;
   const QString path = folder.filePath("population.csv");
-  QFile old(path);
-  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-  old.write("old\n");
-  old.close();
+  ASSERT_TRUE(WriteOldFile(path, "old\n"));
   const LockedFolder lock(folder.path());
   if (!lock.Locked()) GTEST_SKIP() << "this file system cannot lock a folder";
   const std::optional<QString> error = SaveWholeFile(path, "new\n", "the population");
