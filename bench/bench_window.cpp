@@ -11,7 +11,7 @@
 #include "controls.h"
 #include "histogram.h"
 #include "locus_values.h"
-#include "main.h"
+#include "main_window.h"
 #include "random_source.h"
 #include "simulation.h"
 

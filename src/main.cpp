@@ -8,7 +8,7 @@
 #include <exception>
 
 #include "controls.h"
-#include "main.h"
+#include "main_window.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "controls.h"
-#include "main.h"
+#include "main_window.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

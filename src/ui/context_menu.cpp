@@ -11,7 +11,7 @@
 #include <QSettings>
 
 #include "controls.h"
-#include "main.h"
+#include "main_window.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "main.h"
+#include "main_window.h"
 #include "model_state.h"
 #include "simulation.h"
 

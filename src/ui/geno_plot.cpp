@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "colours.h"
-#include "main.h"
+#include "main_window.h"
 
 namespace {
 

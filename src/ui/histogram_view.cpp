@@ -1,7 +1,7 @@
 // DrawHistogram: the axis labels under the histogram and the 25 bars.
 
 #include "histogram.h"
-#include "main.h"
+#include "main_window.h"
 
 namespace {
 // Every bar stands on this row of the histogram panel's client area.

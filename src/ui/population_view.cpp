@@ -2,7 +2,7 @@
 // loci in the four boxes of the variance panel.
 
 #include "format_fixed.h"
-#include "main.h"
+#include "main_window.h"
 #include "simulation.h"
 
 void TForm1::SimulatePopulation() {

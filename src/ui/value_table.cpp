@@ -7,7 +7,7 @@
 
 #include "format_fixed.h"
 #include "locus_values.h"
-#include "main.h"
+#include "main_window.h"
 
 namespace {
 

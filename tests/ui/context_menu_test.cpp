@@ -24,7 +24,7 @@
 #include "context_menu.h"
 #include "export.h"
 #include "fresh_window.h"
-#include "main.h"
+#include "main_window.h"
 #include "model_state.h"
 #include "random_source.h"
 

@@ -30,7 +30,7 @@
 #include "export.h"
 #include "format_fixed.h"
 #include "fresh_window.h"
-#include "main.h"
+#include "main_window.h"
 #include "model_state.h"
 #include "random_source.h"
 

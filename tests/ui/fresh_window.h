@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "format_fixed.h"
-#include "main.h"
+#include "main_window.h"
 #include "model_state.h"
 #include "random_source.h"
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "controls.h"
-#include "main.h"
+#include "main_window.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "format_fixed.h"
 #include "fresh_window.h"
-#include "main.h"
+#include "main_window.h"
 #include "model_state.h"
 #include "random_source.h"
 

@@ -12,7 +12,7 @@
 #include "fresh_window.h"
 #include "histogram.h"
 #include "locus_values.h"
-#include "main.h"
+#include "main_window.h"
 #include "random_source.h"
 #include "simulation.h"
 

@@ -1,7 +1,7 @@
 // The main window: its layout, given as tables of controls, and the event
 // handlers.
 
-#include "main.h"
+#include "main_window.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>

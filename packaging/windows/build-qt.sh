@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Builds the static Qt for 64-bit Windows that `make windows` links against,
+# from Debian's own qt6-base source (the same version as the host's Qt, whose
+# moc, rcc and uic it uses), with Debian's MinGW-w64 compilers.
+#
+# The result lives outside the repository, in $TARNWICK_QT_WIN (default
+# ~/.cache/tarnwick/qt-<version>-mingw64), and is reused as long as this
+# recipe (this script and the toolchain file) has not changed.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+toolchain=$here/mingw-w64-x86_64.cmake
+
+src_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)   # e.g. 6.4.2+dfsg-10
+upstream=${src_version%%+*}
+cache=${TARNWICK_CACHE:-$HOME/.cache/tarnwick}
+prefix=${TARNWICK_QT_WIN:-$cache/qt-$upstream-mingw64}
+work=$cache/qt-$upstream-mingw64-build
+
+recipe=$( { cat "$0" "$toolchain"; echo "$src_version"; } | sha256sum | cut -d' ' -f1)
+if [ -f "$prefix/tarnwick-recipe" ] && [ "$(cat "$prefix/tarnwick-recipe")" = "$recipe" ]; then
+  echo "Qt for Windows is up to date in $prefix"
+  exit 0
+fi
+
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+mkdir -p "$work"
+
+# Debian's qt6-base source package, fetched through a deb-src entry for the
+# same archive that is removed again at once.
+srcdir=$(find "$work" -maxdepth 1 -type d -name "qt6-base-$upstream*" -print -quit)
+if [ -z "$srcdir" ] || [ ! -f "$work/source-$src_version" ]; then
+  rm -rf "$work"; mkdir -p "$work"
+  list=/etc/apt/sources.list.d/tarnwick-qt-source.sources
+  sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources > "$list"
+  trap 'rm -f "$list"; apt-get update -qq || true' EXIT
+  apt-get update -qq
+  (cd "$work" && apt-get source -qq "qt6-base=$src_version")
+  rm -f "$list"; apt-get update -qq || true; trap - EXIT
+  srcdir=$(find "$work" -maxdepth 1 -type d -name "qt6-base-$upstream*" -print -quit)
+  touch "$work/source-$src_version"
+fi
+echo "Qt source: $srcdir"
+
+# Core, Gui, Widgets and Test with the windows and offscreen platforms and PNG;
+# FreeType and HarfBuzz are Qt's own copies, so that text can be rendered the
+# same way as on Linux. Everything else is left out.
+rm -rf "$work/build" "$prefix.partial"
+cmake -S "$srcdir" -B "$work/build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_INSTALL_PREFIX="$prefix.partial" \
+  -DQT_HOST_PATH=/usr \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DBUILD_SHARED_LIBS=OFF \
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+  -DFEATURE_tabletevent=OFF \
+  -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF \
+  -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_xml=OFF \
+  -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF \
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF \
+  -DFEATURE_png=ON -DFEATURE_system_png=OFF -DFEATURE_system_zlib=OFF \
+  -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF \
+  -DFEATURE_harfbuzz=ON -DFEATURE_system_harfbuzz=OFF \
+  -DFEATURE_pcre2=ON -DFEATURE_system_pcre2=OFF \
+  -DFEATURE_testlib=ON -DFEATURE_widgets=ON -DFEATURE_accessibility=ON
+cmake --build "$work/build" -j "$jobs"
+cmake --install "$work/build"
+
+# Qt's licence texts, the copyright of Debian's source package (which names
+# the third-party code built in: FreeType, HarfBuzz, PCRE2, libpng, zlib) and
+# the exact source it was built from go with it.
+mkdir -p "$prefix.partial/share/tarnwick"
+cp "$srcdir/LICENSES/LGPL-3.0-only.txt" "$srcdir/LICENSES/GPL-3.0-only.txt" \
+   "$prefix.partial/share/tarnwick/"
+cp "$srcdir/debian/copyright" "$prefix.partial/share/tarnwick/qt-copyright.txt"
+echo "Debian source package qt6-base $src_version" > "$prefix.partial/share/tarnwick/qt-source.txt"
+
+echo "$recipe" > "$prefix.partial/tarnwick-recipe"
+rm -rf "$prefix"; mv "$prefix.partial" "$prefix"
+echo "Qt for Windows installed in $prefix"
