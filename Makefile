@@ -27,7 +27,9 @@ configure: deps $(BUILD)/CMakeCache.txt
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program's target: the tests and benchmarks are built by `make test`.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target tarnwick
 	./$(BUILD)/src/tarnwick
 
 # The whole suite runs twice: in the release build, and once more built with
