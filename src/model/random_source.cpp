@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "cosine.h"
+
 std::uint32_t genState = 0;
 
 namespace {
@@ -23,6 +25,6 @@ Single NormalDeviate() {
   const Single u1 = static_cast<Single>(UniformRandom());
   const Single u2 = static_cast<Single>(UniformRandom());
   const Extended r = std::sqrt(std::log(Extended{u1}) * Extended{LogFactor});
-  const Extended k = std::cos(TwoPi * Extended{u2});
+  const Extended k = Cosine(TwoPi * Extended{u2});
   return static_cast<Single>(r * k);
 }
