@@ -10,6 +10,7 @@
 #include "histogram.h"
 #include "locus_values.h"
 #include "model_state.h"
+#include "program_start.h"
 #include "random_source.h"
 #include "simulation.h"
 
@@ -17,8 +18,7 @@ namespace {
 
 // One whole simulation (4000 draws) and one histogram at the start-up scale.
 void BM_SimulateAndHistogram(benchmark::State& state) {
-  ModelState = TModelState{};
-  genState = 0;
+  ResetToProgramStart();
   InitialiseModel();
   ComputeLocusValues(1);
   for (auto _ : state) {
@@ -40,13 +40,13 @@ void BM_Floor(benchmark::State& state) {
   std::uint32_t s = 0;
   for (auto _ : state) {
     for (int i = 0; i < 2000; ++i) {
-      s = s * 134775813u + 1u;
+      s = NextGeneratorState(s);
       benchmark::DoNotOptimize(s);
     }
     for (int i = 0; i < 1000; ++i) {
-      s = s * 134775813u + 1u;
+      s = NextGeneratorState(s);
       const Extended u1 = static_cast<Single>(static_cast<Extended>(s) * 0x1p-32L);
-      s = s * 134775813u + 1u;
+      s = NextGeneratorState(s);
       const Extended u2 = static_cast<Single>(static_cast<Extended>(s) * 0x1p-32L);
       const Extended r = std::sqrt(std::log(u1) * -2.0L);
       const Extended k = std::cos(TwoPi * u2);

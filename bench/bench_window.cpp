@@ -12,15 +12,11 @@
 #include "histogram.h"
 #include "locus_values.h"
 #include "main_window.h"
+#include "program_start.h"
 #include "random_source.h"
 #include "simulation.h"
 
 namespace {
-
-void ResetModel() {
-  ModelState = TModelState{};
-  genState = 0;
-}
 
 // Runs every pending event (the repaint that follows a change among them),
 // as the event loop would before the next user input.
@@ -38,7 +34,7 @@ void ReportPeakMemory(benchmark::State& state) {
 // One arrow key on pBar: its handler, all three operations, the widget
 // updates and the repaint, offscreen.
 void BM_ScrollBarChangeWholeCycle(benchmark::State& state) {
-  ResetModel();
+  ResetToProgramStart();
   TForm1 form;
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("the window was not exposed");
@@ -57,7 +53,7 @@ BENCHMARK(BM_ScrollBarChangeWholeCycle)->Unit(benchmark::kMicrosecond);
 // The model's part of the same change: store p, the locus values, a new
 // population with its variance components, and the histogram counts.
 void BM_ScrollBarChangeModelPart(benchmark::State& state) {
-  ResetModel();
+  ResetToProgramStart();
   InitialiseModel();
   int position = 50;
   for (auto _ : state) {
@@ -79,7 +75,7 @@ BENCHMARK(BM_ScrollBarChangeModelPart)->Unit(benchmark::kMicrosecond);
 // built from its layout with its start-up sequence, shown and painted.
 void BM_StartUpToFirstPaint(benchmark::State& state) {
   for (auto _ : state) {
-    ResetModel();
+    ResetToProgramStart();
     auto form = std::make_unique<TForm1>();
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) state.SkipWithError("the window was not exposed");

@@ -7,15 +7,12 @@
 std::uint32_t genState = 0;
 
 namespace {
-constexpr std::uint32_t Multiplier = 134775813u;  // 0x08088405
-constexpr std::uint32_t Increment = 1u;
 constexpr Extended OutputScale = 0x1p-32L;
 constexpr Single LogFactor = -2.0f;
 }  // namespace
 
 Extended UniformRandom() {
-  // Unsigned arithmetic wraps modulo 2^32.
-  genState = genState * Multiplier + Increment;
+  genState = NextGeneratorState(genState);
   return static_cast<Extended>(genState) * OutputScale;
 }
 

@@ -8,6 +8,14 @@
 
 extern std::uint32_t genState;
 
+inline constexpr std::uint32_t GeneratorMultiplier = 134775813u;  // 0x08088405
+inline constexpr std::uint32_t GeneratorIncrement = 1u;
+
+// One step of the generator: the state that follows `state`, modulo 2^32.
+inline constexpr std::uint32_t NextGeneratorState(std::uint32_t state) {
+  return state * GeneratorMultiplier + GeneratorIncrement;
+}
+
 // 2 pi as the Extended nearest to it: 0xC90FDAA22168C235 * 2^-61.
 inline constexpr Extended TwoPi = 0xC90FDAA22168C235p-61L;
 

@@ -9,28 +9,19 @@
 #include <string>
 
 #include "model_state.h"
+#include "program_start.h"
 #include "random_source.h"
 
 class ModelTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ModelState = TModelState{};
-    genState = 0;
-  }
+  void SetUp() override { ResetToProgramStart(); }
 };
 
 // The state the generator must hold for its next state to be `next`.
 inline std::uint32_t StateBefore(std::uint32_t next) {
-  const std::uint32_t multiplier = 134775813u;
-  std::uint32_t inverse = multiplier;  // each Newton step doubles the correct low bits
-  for (int i = 0; i < 5; ++i) inverse *= 2u - multiplier * inverse;
-  return (next - 1u) * inverse;
-}
-
-// The generator state after `draws` draws from `state`.
-inline std::uint32_t StateAfter(std::uint32_t state, int draws) {
-  for (int i = 0; i < draws; ++i) state = state * 134775813u + 1u;
-  return state;
+  std::uint32_t inverse = GeneratorMultiplier;  // each Newton step doubles the correct low bits
+  for (int i = 0; i < 5; ++i) inverse *= 2u - GeneratorMultiplier * inverse;
+  return (next - GeneratorIncrement) * inverse;
 }
 
 // A Single as a text of seven significant digits, the way its values are quoted.

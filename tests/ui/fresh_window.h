@@ -13,13 +13,13 @@
 #include "format_fixed.h"
 #include "main_window.h"
 #include "model_state.h"
+#include "program_start.h"
 #include "random_source.h"
 
 class FreshWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    ModelState = TModelState{};
-    genState = 0;
+    ResetToProgramStart();
     form = std::make_unique<TForm1>();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));

@@ -13,31 +13,20 @@
 #include "histogram.h"
 #include "locus_values.h"
 #include "main_window.h"
+#include "program_start.h"
 #include "random_source.h"
 #include "simulation.h"
 
 namespace {
 
-constexpr std::uint32_t DrawsPerPopulation = 4000;
-
-// Number of generator steps from state `from` to state `to`, or -1 when it
-// takes more than `limit` steps.
-long DrawsBetween(std::uint32_t from, std::uint32_t to, long limit = 40000) {
-  for (long n = 0; n <= limit; ++n) {
-    if (from == to) return n;
-    from = from * 134775813u + 1u;
-  }
-  return -1;
-}
-
 class Window : public FreshWindow {
  protected:
   // Populations drawn since `mark`, a generator state taken earlier.
   long PopulationsSince(std::uint32_t mark) const {
-    const long draws = DrawsBetween(mark, genState);
+    const long draws = DrawsBetween(mark, genState, 10 * DrawsPerPopulation);
     EXPECT_GE(draws, 0);
     EXPECT_EQ(draws % DrawsPerPopulation, 0);
-    return draws / static_cast<long>(DrawsPerPopulation);
+    return draws / DrawsPerPopulation;
   }
 
   std::vector<int> BarHeights() const {
@@ -86,8 +75,7 @@ TEST_F(Window, StartUpShowsTheValueTableAndTheSecondPopulation) {
 
   // The bars show the second population, rebuilt here from the model alone.
   const std::vector<int> shown = BarHeights();
-  ModelState = TModelState{};
-  genState = 0;
+  ResetToProgramStart();
   InitialiseModel();
   ComputeLocusValues(1);
   DrawGenotypes();
