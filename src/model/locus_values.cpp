@@ -28,6 +28,16 @@ void ComputeLocusValues(Locus L) {
   ModelState.PPop = static_cast<Single>(((1 - p) * (1 - p)) + ((p * p) + ((2 * p) * (1 - p))));
   ModelState.GPPop = static_cast<Single>(
       ((((1 - p) * (1 - p)) * mm) + (((2 * p) * (1 - p)) * md)) + ((p * p) * mp));
+
+  ComputeRegressionLine(L);
+}
+
+void ComputeRegressionLine(Locus L) {
+  const Extended a = ModelState.a[L];
+  const Extended d = ModelState.d[L];
+  ModelState.regSlope = static_cast<Single>((3 * (2 * a + d) - 3 * d) / 6);
+  ModelState.regIntercept =
+      static_cast<Single>(((((-a) + d) + a) - 3 * Extended(ModelState.regSlope)) / 3);
 }
 
 Extended q(Locus L) { return 1 - pOf(L); }

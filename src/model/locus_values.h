@@ -1,14 +1,19 @@
 #pragma once
 // Single-locus quantities of the additive-dominance model for locus L.
 //
-// ComputeLocusValues stores the mean-centred values of L and the three row
-// totals; the other quantities are never stored and are evaluated, in
+// ComputeLocusValues stores the mean-centred values of L, the three row
+// totals and the regression line of the true values; the other quantities are never stored and are evaluated, in
 // Extended, whenever they are needed. The weighted values use the stored
 // mean-centred values, so call them after ComputeLocusValues(L).
 
 #include "model_state.h"
 
 void ComputeLocusValues(Locus L);
+
+// Stores regSlope and regIntercept of locus L: the least-squares line of the
+// true values -a, d, +a on the gene counts 0, 1, 2, each genotype with the
+// same weight. Its slope is a, its intercept d / 3 - a.
+void ComputeRegressionLine(Locus L);
 
 Extended q(Locus L);          // 1 - p
 Extended freqA2A2(Locus L);   // q * q

@@ -1,21 +1,16 @@
 #include "model_state.h"
 
+#include "bar_encoding.h"
+
 TModelState ModelState;
 
-namespace {
-// The residual-variance track bar starts at position 10 with step 0.02; the
-// variance starts at the value that the bar and its label show.
-constexpr int InitialProSpecVarPosition = 10;
-constexpr Extended ProSpecVarStep = 0.02L;
-}  // namespace
-
 void InitialiseModel() {
-  ModelState.a[1] = 0.5f;
-  ModelState.a[2] = 0.0f;
-  ModelState.d[1] = 0.0f;
-  ModelState.d[2] = 0.0f;
-  ModelState.p[1] = 0.5f;
-  ModelState.p[2] = 0.5f;
-  ModelState.proSpecVar = static_cast<Single>(InitialProSpecVarPosition * ProSpecVarStep);
+  for (Locus L : {1, 2}) {
+    const InitialPositions& at = InitialGenePositions[L - 1];
+    ModelState.a[L] = aEncoding.ValueAt(at.a);
+    ModelState.d[L] = dEncoding.ValueAt(at.d);
+    ModelState.p[L] = pEncoding.ValueAt(at.p);
+  }
+  ModelState.proSpecVar = proSpecVarEncoding.ValueAt(InitialProSpecVarPosition);
   ModelState.curGene = 1;
 }

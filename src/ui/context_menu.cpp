@@ -12,6 +12,7 @@
 
 #include "controls.h"
 #include "main_window.h"
+#include "population_csv.h"
 
 namespace {
 

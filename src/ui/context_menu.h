@@ -13,6 +13,7 @@
 #include "export.h"
 
 class QMenu;
+class TForm1;
 class QWidget;
 
 // Makes the window open its context menu; called once by its constructor.

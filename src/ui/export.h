@@ -1,19 +1,16 @@
 #pragma once
 // What the window hands out: pictures of its areas, the value table as
-// tab-separated text, the population as CSV, and the one way this program
-// writes a file.
+// tab-separated text, and the one way this program writes a file. The
+// population's CSV is the model's (population_csv.h).
 
 #include <QByteArray>
 #include <QImage>
 #include <QRect>
 #include <QString>
-#include <cstdint>
+#include <array>
 #include <optional>
-#include <string>
 
-#include "precision.h"
-
-class TForm1;
+class QWidget;
 
 // The parts of the window that can be taken out as a picture.
 enum class PictureArea {
@@ -22,39 +19,67 @@ enum class PictureArea {
   Window,     // the whole client area with every control
 };
 
-// Where an area lies in the window's client area (TForm1::ClientArea()).
-QRect PictureRect(const TForm1& form, PictureArea area);
+// The value table, the variance components and the residual variance as the
+// window shows them, with the headings it shows beside them.
+struct ShownTable {
+  struct Row {
+    QString heading;
+    std::array<QString, 4> cells;  // A2A2, A1A2, A1A1, total
+  };
+  struct NamedValue {
+    QString name, text;
+  };
+  struct VarianceRow {
+    QString heading;
+    std::array<QString, 2> cells;  // Gene A, Gene B
+  };
+
+  QString gene;                         // the current gene's name
+  std::array<NamedValue, 4> geneValues;  // p, q, a, d of the current gene
+  QString tableHeading, totalHeading;
+  std::array<Row, 4> rows;  // frequencies, values, mean-centred values, weighted
+  QString varianceHeading;
+  std::array<QString, 2> geneHeadings;  // the column headings of Gene A and Gene B
+  VarianceRow additive, dominance;
+  QString residualHeading, residual;
+};
+
+// All that the export reads of the window.
+class ExportedWindow {
+ public:
+  // The fixed area that holds every control; pictures are taken of it.
+  virtual QWidget* ClientArea() const = 0;
+  // Where the plot's panel lies in the client area.
+  virtual QRect PlotRect() const = 0;
+  // Where the histogram's panel and the axis labels under it lie.
+  virtual QRect HistogramRect() const = 0;
+  // The texts of the value table and the variance panel.
+  virtual ShownTable TableTexts() const = 0;
+
+ protected:
+  ~ExportedWindow() = default;
+};
+
+// Where an area lies in the window's client area.
+QRect PictureRect(const ExportedWindow& window, PictureArea area);
 
 // The area under a point of the client area: the plot, the histogram, or
 // else the window.
-PictureArea PictureAreaAt(const TForm1& form, QPoint clientPoint);
+PictureArea PictureAreaAt(const ExportedWindow& window, QPoint clientPoint);
 
 // The area drawn as the window draws it, `scale` image pixels to a window
 // pixel (1 or 2): at 2 the controls draw at double density and the plot's
 // image is enlarged without smoothing. The image records a density of
 // 96 * scale pixels per inch, so both sizes print alike.
-QImage TakePicture(const TForm1& form, PictureArea area, int scale);
+QImage TakePicture(const ExportedWindow& window, PictureArea area, int scale);
 
 // The image as a PNG file's bytes.
 QByteArray PngBytes(const QImage& image);
 
-// The genotype's text in the CSV and the table: A2A2, A1A2 or A1A1 for the
-// codes 1, 2 and 3; empty for code 0 (nothing drawn yet).
-const char* GenotypeText(std::int32_t code);
-
-// The shortest decimal text that reads back to exactly this Single, with "."
-// as decimal separator in every locale.
-std::string SingleText(Single value);
-
 // The value table of the current locus, the variance components and the
 // residual variance, as the window shows them: tab-separated lines with row
 // and column headings taken from the window's own texts.
-QString TableText(const TForm1& form);
-
-// The population now in ModelState as CSV, one line per individual, after
-// "#" comment lines with the parameters of both loci, the residual variance
-// and `populationNumber`, which population since the program started this is.
-std::string PopulationCsv(std::int64_t populationNumber);
+QString TableText(const ExportedWindow& window);
 
 // Writes `bytes` as the file at `path`, whole or not at all: into a new file
 // beside it that replaces it only once complete. Returns nothing when the

@@ -1,10 +1,8 @@
 #include "geno_plot.h"
 
-#include <QPalette>
 #include <QString>
 
 #include "colours.h"
-#include "main_window.h"
 
 namespace {
 
@@ -79,12 +77,7 @@ void PaintGenoPlot(TCanvas& canvas, int W, int H, Locus L, QColor btnFace) {
   Mark(canvas, g.GenoX(1), g.ValueY(m.meand[L]));
   Mark(canvas, g.GenoX(2), g.ValueY(m.meanplusa[L]));
 
-  // Least-squares line of the true values -a, d, +a on the gene counts
-  // 0, 1, 2, each genotype with the same weight.
-  const Extended a = m.a[L];
-  const Extended d = m.d[L];
-  m.regSlope = static_cast<Single>((3 * (2 * a + d) - 3 * d) / 6);
-  m.regIntercept = static_cast<Single>(((((-a) + d) + a) - 3 * Extended(m.regSlope)) / 3);
+  // The regression line of the true values on the gene counts.
   const auto regression = [&](int k) { return Extended(m.regIntercept) + k * Extended(m.regSlope); };
 
   canvas.SetPenColor(clBlue);
@@ -100,13 +93,4 @@ void PaintGenoPlot(TCanvas& canvas, int W, int H, Locus L, QColor btnFace) {
   Mark(canvas, g.GenoX(2), g.ValueY(Extended(m.a[L])));
 
   canvas.SetPenColor(clBlack);
-}
-
-void TForm1::DrawGenoPlot() {
-  TCanvas& canvas = GenoBox->Canvas();
-  // The canvas writes in the box's font and text colour.
-  canvas.SetFont(GenoBox->font());
-  canvas.SetFontColor(GenoBox->palette().color(QPalette::WindowText));
-  PaintGenoPlot(canvas, GenoBox->width(), GenoBox->height(), Gene->ItemIndex() + 1,
-                GenoBox->palette().color(QPalette::Button));
 }

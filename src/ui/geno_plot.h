@@ -9,6 +9,7 @@
 
 // Paints the whole plot for a box of W x H pixels onto canvas, for locus L,
 // with btnFace as the background of the box and of the axis labels. Reads
-// a, d and the stored mean-centred values of L; writes plotW, plotH,
-// regSlope and regIntercept. Leaves the pen black and the brush red.
+// a, d, the stored mean-centred values of L and its regression line
+// (ComputeLocusValues stores both); writes plotW and plotH. Leaves the pen
+// black and the brush red.
 void PaintGenoPlot(TCanvas& canvas, int W, int H, Locus L, QColor btnFace);

@@ -3,12 +3,17 @@
 
 #include "main_window.h"
 
+#include <QListWidgetItem>
+#include <QEvent>
 #include <QScrollArea>
+#include <QStringList>
 #include <QVBoxLayout>
+#include <initializer_list>
 #include <optional>
 #include <variant>
 #include <vector>
 
+#include "bar_encoding.h"
 #include "context_menu.h"
 #include "colours.h"
 #include "format_fixed.h"
@@ -291,7 +296,9 @@ std::vector<PanelRow> Panels() {
        }},
       {CONTROL(Panel9), {487, 0, 127, 155}, "Variance components",
        {
-           LabelRow{CONTROL(proSpecVarlabel), {53, 119, 21, 13}, "0.20"},
+           // Its caption is the residual variance in the number format,
+           // written from FormCreate on.
+           LabelRow{CONTROL(proSpecVarlabel), {53, 119, 21, 13}, ""},
            LabelRow{CONTROL(Label2), {8, 5, 63, 20}, "Variance", TextFont::Heading},
            LabelRow{CONTROL(Label3), {44, 40, 7, 13}, "A"},
            LabelRow{CONTROL(Label4), {91, 40, 7, 13}, "B"},
@@ -300,7 +307,7 @@ std::vector<PanelRow> Panels() {
            LabelRow{CONTROL(Label11), {14, 104, 41, 13}, "Residual"},
            LabelRow{CONTROL(Label9), {6, 56, 21, 13}, "add."},
            LabelRow{CONTROL(Label30), {6, 79, 23, 13}, "dom."},
-           TrackBarRow{CONTROL(proSpecVarBar), {8, 133, 108, 17}, 0, 20, 10, false,
+           TrackBarRow{CONTROL(proSpecVarBar), {8, 133, 108, 17}, 0, 20, InitialProSpecVarPosition, false,
                        "Residual variance"},
            EditRow{CONTROL(qtlVarA), 30, 54, "Additive variance of Gene A"},
            EditRow{CONTROL(qtlVarB), 78, 54, "Additive variance of Gene B"},
@@ -537,6 +544,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
 void TForm1::FormCreate() {
   InitialiseModel();
+  ShowResidualVariance();
   Gene->SetItemIndex(0);
   ModelState.curGene = 1;
   RefreshLocusView();
@@ -554,24 +562,28 @@ void TForm1::RefreshAll() {
   DrawHistogram();
 }
 
+void TForm1::StoreBarValue(const BarEncoding& encoding, int position) {
+  encoding.field(ModelState, Gene->ItemIndex() + 1) = encoding.ValueAt(position);
+}
+
 void TForm1::aBarChange() {
-  ModelState.a[Gene->ItemIndex() + 1] = static_cast<Single>(aBar->Position() * 0.01L);
+  StoreBarValue(aEncoding, aBar->Position());
   RefreshAll();
 }
 
 void TForm1::dBarChange() {
-  ModelState.d[Gene->ItemIndex() + 1] = static_cast<Single>((dBar->Position() - 50) * 0.02L);
+  StoreBarValue(dEncoding, dBar->Position());
   RefreshAll();
 }
 
 void TForm1::pBarChange() {
-  ModelState.p[Gene->ItemIndex() + 1] = static_cast<Single>(pBar->Position() * 0.01L);
+  StoreBarValue(pEncoding, pBar->Position());
   RefreshAll();
 }
 
 void TForm1::proSpecVarBarChange() {
-  ModelState.proSpecVar = static_cast<Single>(proSpecVarBar->Position() * 0.02L);
-  proSpecVarlabel->SetCaption(FormatFixed(ModelState.proSpecVar, 2));
+  StoreBarValue(proSpecVarEncoding, proSpecVarBar->Position());
+  ShowResidualVariance();
   RefreshAll();
 }
 
@@ -589,3 +601,65 @@ void TForm1::gA11Click() {
 }
 
 void TForm1::GenoBoxClick() { RefreshLocusView(); }
+
+void TForm1::ShowResidualVariance() {
+  proSpecVarlabel->SetCaption(FormatFixed(ModelState.proSpecVar, 2));
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) {
+    ReadDecimalSeparator();
+    ShowResidualVariance();
+  }
+  QWidget::changeEvent(event);
+}
+
+// ------------------------------------------------------------ for the export
+
+QRect TForm1::PlotRect() const { return Panel1->geometry(); }
+
+QRect TForm1::HistogramRect() const {
+  // The axis labels stand on the window under the histogram's panel.
+  return Panel8->geometry()
+      .united(minLabel->geometry())
+      .united(Label31->geometry())
+      .united(maxLabel->geometry());
+}
+
+namespace {
+
+// Several labels that the window shows as one heading, joined as one text.
+QString Heading(std::initializer_list<const TLabel*> labels) {
+  QStringList parts;
+  for (const TLabel* label : labels) parts << label->Caption();
+  return parts.join(QLatin1Char(' ')).simplified();
+}
+
+}  // namespace
+
+ShownTable TForm1::TableTexts() const {
+  ShownTable t;
+  t.gene = Gene->currentItem()->text();
+  const TEdit* values[] = {p1Box, p2Box, alabel, dlabel};
+  for (std::size_t i = 0; i < t.geneValues.size(); ++i)
+    t.geneValues[i] = {values[i]->accessibleName(), values[i]->Text()};
+
+  t.tableHeading = Label1->Caption();
+  t.totalHeading = Label24->Caption();
+  const auto row = [](QString heading, const TEdit* a2a2, const TEdit* a1a2, const TEdit* a1a1,
+                      const TEdit* total) {
+    return ShownTable::Row{std::move(heading), {a2a2->Text(), a1a2->Text(), a1a1->Text(), total->Text()}};
+  };
+  t.rows = {row(Heading({Label5}), a2a2Box, a1a2Box, a1a1Box, PPopBox),
+            row(Heading({Label13}), minusaBox, dBox, plusaBox, totvalBox),
+            row(Heading({Label14}), meanminusaBox, meandBox, meanplusaBox, GPopBox),
+            row(Heading({Label18, Label19, Label20}), gfminaBox, gfdBox, gfplusaBox, GPPopBox)};
+
+  t.varianceHeading = Heading({Label2, Label10});
+  t.geneHeadings = {Label3->Caption(), Label4->Caption()};
+  t.additive = {Heading({Label9}), {qtlVarA->Text(), qtlVarB->Text()}};
+  t.dominance = {Heading({Label30}), {qtlDVarA->Text(), qtlDVarB->Text()}};
+  t.residualHeading = Heading({Label11, Label17});
+  t.residual = proSpecVarlabel->Caption();
+  return t;
+}

@@ -1,17 +1,21 @@
 #pragma once
 // The main window: one member for each control, named as the control, the
-// event handlers, and the three refresh operations.
+// event handlers, and the three refresh operations. The names of the
+// controls and handlers are the layout's object names and stay as they are;
+// where a name does not say what the control does, a note beside it does.
 
 #include <QWidget>
 #include <array>
 #include <cstdint>
 
 #include "controls.h"
+#include "export.h"
 #include "model_state.h"
 
 class QScrollArea;
+struct BarEncoding;
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public ExportedWindow {
   Q_OBJECT
 
  public:
@@ -28,7 +32,8 @@ class TForm1 : public QWidget {
   // Allele frequencies and genetic values (Panel4).
   TShape *Shape15, *Shape16;
   TLabel *Label7, *Label23, *Label15, *Label12, *Label27, *Label26;
-  TEdit *p1Box, *p2Box, *dlabel, *alabel;
+  TEdit *p1Box, *p2Box;
+  TEdit *dlabel, *alabel;  // value boxes, not labels: d and a of the current gene
 
   // The genotypic value table (Panel3).
   TLabel *Label5, *Label13, *Label14, *Label18, *Label19, *Label20, *Label24, *Label1;
@@ -41,9 +46,11 @@ class TForm1 : public QWidget {
   TEdit *gfminaBox, *gfdBox, *gfplusaBox, *GPPopBox;
 
   // Variance components (Panel9).
-  TLabel *proSpecVarlabel, *Label2, *Label3, *Label4, *Label17, *Label10, *Label11, *Label9, *Label30;
-  TTrackBar* proSpecVarBar;
-  TEdit *qtlVarA, *qtlVarB, *qtlDVarA, *qtlDVarB;
+  TLabel* proSpecVarlabel;  // the residual variance under its bar
+  TLabel *Label2, *Label3, *Label4, *Label17, *Label10, *Label11, *Label9, *Label30;
+  TTrackBar* proSpecVarBar;  // the residual variance
+  TEdit *qtlVarA, *qtlVarB;    // additive variance of Gene A and Gene B
+  TEdit *qtlDVarA, *qtlDVarB;  // dominance variance of Gene A and Gene B
 
   // Legend of the plot (Panel6).
   TBevel* Bevel2;
@@ -58,14 +65,18 @@ class TForm1 : public QWidget {
   TShape *Shape8, *Shape11, *Shape12, *Shape25, *Shape26, *Shape27;
   TShape *Shape28, *Shape29, *Shape30, *Shape31, *Shape32, *Shape33;
   TLabel *Label21, *Label22;
-  TRadioButton *gALL, *gA11, *gA12, *gA22, *gB11, *gB12, *gB22;
+  // The digits name the allele pair as 11, 12, 22 counted from the A2 side:
+  // gA11 and gB11 show A2A2, gA12 and gB12 A1A2, gA22 and gB22 A1A1.
+  TRadioButton* gALL;
+  TRadioButton *gA11, *gA12, *gA22;
+  TRadioButton *gB11, *gB12, *gB22;
 
   // The histogram (Panel8): gBar[k - 1] is the control gBar<k>.
   std::array<TShape*, 25> gBar;
   TShape *Shape35, *Shape36;
 
   // Below the histogram.
-  TTrackBar* TrackBar1;
+  TTrackBar* TrackBar1;  // the histogram's scale: its x-axis runs from -s to +s
   TLabel *minLabel, *Label31, *maxLabel, *Label33, *Label16, *Label34;
 
   // Event handlers.
@@ -75,9 +86,9 @@ class TForm1 : public QWidget {
   void dBarChange();
   void pBarChange();
   void proSpecVarBarChange();
-  void TrackBar1Change();
-  void gA11Click();
-  void GenoBoxClick();
+  void TrackBar1Change();  // the histogram's scale
+  void gA11Click();       // any of the seven filter buttons, gALL to gB22
+  void GenoBoxClick();    // also the plot's paint handler: a click and a repaint redraw alike
 
   // The three refresh operations, always run in this order.
   void RefreshLocusView();
@@ -91,12 +102,18 @@ class TForm1 : public QWidget {
   // created at program start; the population in the window is the last.
   std::int64_t PopulationsDrawn() const { return populationsDrawn_; }
 
-  // The fixed area that holds every control, whatever the window's size.
-  QWidget* ClientArea() const { return client_; }
+  // What the export reads: the fixed area that holds every control, whatever
+  // the window's size, the plot's and the histogram's places in it, and the
+  // texts of the value table.
+  QWidget* ClientArea() const override { return client_; }
+  QRect PlotRect() const override;
+  QRect HistogramRect() const override;
+  ShownTable TableTexts() const override;
 
  protected:
   // Follows the system's decimal separator when the system announces a
-  // locale change; texts already shown keep theirs until rewritten.
+  // locale change: the residual-variance label shows it at once, the value
+  // boxes keep theirs until they are rewritten.
   void changeEvent(QEvent* event) override;
 
  private:
@@ -107,6 +124,9 @@ class TForm1 : public QWidget {
 
   std::int64_t populationsDrawn_ = 0;
 
+  // Writes the residual variance under its bar in the number format.
+  void ShowResidualVariance();
+
   // All three refresh operations, in their order: what every change of a
   // parameter, the residual variance or the scale runs.
   void RefreshAll();
@@ -114,4 +134,8 @@ class TForm1 : public QWidget {
   // Sets aBar, dBar and pBar to the positions that encode a, d and p of
   // locus L; each bar whose position changes runs its handler at once.
   void SetParameterBars(Locus L);
+
+  // Stores the value that `position` of a bar stands for, for the current
+  // locus where the value has one.
+  void StoreBarValue(const BarEncoding& encoding, int position);
 };

@@ -1,11 +1,13 @@
 // RefreshLocusView: the parameter scroll bars, the twenty value boxes of the
-// current locus, and the plot.
+// current locus, and the plot (DrawGenoPlot, its last step).
 
-#include <QEvent>
+#include <QPalette>
 #include <functional>
 #include <initializer_list>
 
+#include "bar_encoding.h"
 #include "format_fixed.h"
+#include "geno_plot.h"
 #include "locus_values.h"
 #include "main_window.h"
 
@@ -67,12 +69,18 @@ void TForm1::RefreshLocusView() {
 void TForm1::SetParameterBars(Locus L) {
   // Each position is read from the model as the bar is set: a handler run
   // by an earlier bar may have changed it.
-  aBar->SetPosition(Round(Extended(ModelState.a[L]) * 100));
-  dBar->SetPosition(Round(Extended(ModelState.d[L]) * 50 + 50));
-  pBar->SetPosition(Round(Extended(ModelState.p[L]) * 100));
+  const struct {
+    TScrollBar* bar;
+    const BarEncoding& encoding;
+  } bars[] = {{aBar, aEncoding}, {dBar, dEncoding}, {pBar, pEncoding}};
+  for (const auto& b : bars) b.bar->SetPosition(b.encoding.PositionOf(b.encoding.field(ModelState, L)));
 }
 
-void TForm1::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
-  QWidget::changeEvent(event);
+void TForm1::DrawGenoPlot() {
+  TCanvas& canvas = GenoBox->Canvas();
+  // The canvas writes in the box's font and text colour.
+  canvas.SetFont(GenoBox->font());
+  canvas.SetFontColor(GenoBox->palette().color(QPalette::WindowText));
+  PaintGenoPlot(canvas, GenoBox->width(), GenoBox->height(), Gene->ItemIndex() + 1,
+                GenoBox->palette().color(QPalette::Button));
 }

@@ -4,18 +4,18 @@
 
 #include <cmath>
 
+#include "bar_encoding.h"
 #include "model_test_support.h"
 
 namespace {
 
 class LocusValuesTest : public ModelTest {
  protected:
-  // Parameters as the scroll bars set them: a = pos * 0.01, d = (pos - 50) * 0.02,
-  // p = pos * 0.01, each rounded to Single.
+  // Parameters as the scroll bars set them.
   static void SetFromPositions(Locus L, int aPos, int dPos, int pPos) {
-    ModelState.a[L] = static_cast<Single>(aPos * 0.01L);
-    ModelState.d[L] = static_cast<Single>((dPos - 50) * 0.02L);
-    ModelState.p[L] = static_cast<Single>(pPos * 0.01L);
+    ModelState.a[L] = aEncoding.ValueAt(aPos);
+    ModelState.d[L] = dEncoding.ValueAt(dPos);
+    ModelState.p[L] = pEncoding.ValueAt(pPos);
   }
 };
 
@@ -108,6 +108,32 @@ TEST_F(LocusValuesTest, OtherLocusIsLeftAlone) {
   EXPECT_EQ(ModelState.meanminusa[2], -0.25f);
   EXPECT_EQ(ModelState.meand[2], 0.125f);
   EXPECT_EQ(ModelState.meanplusa[2], 0.75f);
+}
+
+// The least-squares line through (0, -a), (1, d), (2, a): slope a,
+// intercept d / 3 - a, whatever p is.
+TEST_F(LocusValuesTest, RegressionLineOfTheTrueValues) {
+  const struct {
+    int aPos, dPos, pPos;
+    Single slope, intercept;
+  } cases[] = {
+      {50, 50, 50, 0.5f, -0.5f},                                        // start-up
+      {50, 75, 50, 0.5f, static_cast<Single>(-1.0L / 3)},              // d = 0.5
+      {0, 50, 30, 0.0f, 0.0f},                                          // no effect
+      {100, 100, 0, 1.0f, static_cast<Single>(-2.0L / 3)},              // the extremes
+      {0, 0, 100, 0.0f, static_cast<Single>(-1.0L / 3)},                // d = -1 alone
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "a " << c.aPos << " d " << c.dPos << " p " << c.pPos);
+    SetFromPositions(2, c.aPos, c.dPos, c.pPos);
+    ComputeLocusValues(2);
+    EXPECT_EQ(ModelState.regSlope, c.slope);
+    EXPECT_EQ(ModelState.regIntercept, c.intercept);
+    // The residuals of the three true values sum to zero.
+    const Extended a = ModelState.a[2], d = ModelState.d[2];
+    const Extended b = ModelState.regSlope, c0 = ModelState.regIntercept;
+    EXPECT_NEAR(static_cast<double>((-a - c0) + (d - c0 - b) + (a - c0 - 2 * b)), 0.0, 1e-7);
+  }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "fresh_window.h"
 #include "main_window.h"
 #include "model_state.h"
+#include "population_csv.h"
 #include "random_source.h"
 
 void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "locus_values.h"
+#include "program_start.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class GenoPlotTest : public ::testing::Test {
   GenoPlotTest() : image(W, H, QImage::Format_RGB32), canvas(&image) {
     image.fill(Untouched);
     canvas.SetFont(PlotFont());
-    ModelState = TModelState{};
+    ResetToProgramStart();
     InitialiseModel();
   }
 
@@ -163,7 +164,6 @@ struct PlotCase {
   Single a, d, p;
   std::array<int, 3> trueRow, regressionRow, meanCentredRow;
   int lineStartRow, lineEndRow;
-  Single regSlope, regIntercept;
 };
 
 void PrintTo(const PlotCase& c, std::ostream* os) { *os << c.name; }
@@ -202,8 +202,6 @@ QColor ExpectedInside(const PlotCase& c, int x, int y) {
 TEST_P(GenoPlotMarksTest, SeriesAndRegressionLine) {
   const PlotCase& c = GetParam();
   Paint(c.locus, c.a, c.d, c.p);
-  EXPECT_EQ(ModelState.regSlope, c.regSlope);
-  EXPECT_EQ(ModelState.regIntercept, c.regIntercept);
 
   // Everything between the axes and the frame.
   int mismatches = 0;
@@ -219,23 +217,20 @@ TEST_P(GenoPlotMarksTest, SeriesAndRegressionLine) {
   EXPECT_EQ(mismatches, 0);
 }
 
-const Single OneThird = static_cast<Single>(1.0L / 3);
-const Single TwoThirds = static_cast<Single>(2.0L / 3);
-
 INSTANTIATE_TEST_SUITE_P(
     LayoutSize, GenoPlotMarksTest,
     ::testing::Values(
         // Start-up values: the three series coincide and only the red marks
         // and the line between them remain in view.
-        PlotCase{"StartUp", 1, 0.5f, 0.0f, 0.5f, {146, 125, 104}, {146, 125, 104}, {146, 125, 104}, 148, 106, 0.5f, -0.5f},
+        PlotCase{"StartUp", 1, 0.5f, 0.0f, 0.5f, {146, 125, 104}, {146, 125, 104}, {146, 125, 104}, 148, 106},
         // Drawn for locus 2 while locus 1 keeps its start-up values.
-        PlotCase{"Dominance", 2, 0.5f, 0.5f, 0.5f, {146, 104, 104}, {139, 118, 97}, {156, 115, 115}, 141, 99, 0.5f, -OneThird},
+        PlotCase{"Dominance", 2, 0.5f, 0.5f, 0.5f, {146, 104, 104}, {139, 118, 97}, {156, 115, 115}, 141, 99},
         // All nine marks on the row of the tick "0", the line level below it.
-        PlotCase{"NoEffect", 1, 0.0f, 0.0f, 0.5f, {125, 125, 125}, {125, 125, 125}, {125, 125, 125}, 127, 127, 0.0f, 0.0f},
+        PlotCase{"NoEffect", 1, 0.0f, 0.0f, 0.5f, {125, 125, 125}, {125, 125, 125}, {125, 125, 125}, 127, 127},
         // The extremes: -1 falls on row 166 (166.5 to even), +2 on the tick
         // row 42; the line passes half-way between rows 113 and 114 in
         // column 119 and takes the upper one, inside the middle blue mark.
-        PlotCase{"Extremes", 1, 1.0f, 1.0f, 0.0f, {166, 84, 84}, {153, 111, 70}, {125, 42, 42}, 155, 72, 1.0f, -TwoThirds}),
+        PlotCase{"Extremes", 1, 1.0f, 1.0f, 0.0f, {166, 84, 84}, {153, 111, 70}, {125, 42, 42}, 155, 72}),
     [](const ::testing::TestParamInfo<PlotCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
