@@ -2,7 +2,7 @@
 # Both install what is missing (Debian/Ubuntu packages), configure and build first.
 
 PACKAGES := g++ make cmake qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            fonts-liberation2 xvfb libx11-dev libxtst-dev
+            fonts-liberation2 xvfb libx11-dev libxtst-dev libxcb1-dev
 BUILD    := build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

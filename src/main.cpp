@@ -9,6 +9,9 @@
 
 #include "controls.h"
 #include "main_window.h"
+#ifdef TARNWICK_X11_PROBE
+#include "display_probe.h"
+#endif
 
 namespace {
 
@@ -56,6 +59,9 @@ int main(int argc, char** argv) {
                  "to run without a display, start it with QT_QPA_PLATFORM=offscreen\n");
     return 1;
   }
+#ifdef TARNWICK_X11_PROBE
+  if (!X11DisplayAnswers(argc, argv)) return 1;
+#endif
 
   TApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarnwick"));

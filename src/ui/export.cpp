@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "model_state.h"
 #include "population_csv.h"
@@ -92,6 +94,22 @@ QString TableText(const ExportedWindow& window) {
 
 // ------------------------------------------------------------ files
 
+namespace {
+
+// Why a path that is neither a regular file nor a folder is refused.
+QString NotARegularFile(const QString& path) {
+  std::error_code error;
+  switch (std::filesystem::status(std::filesystem::path(path.toStdU16String()), error).type()) {
+    case std::filesystem::file_type::character:
+    case std::filesystem::file_type::block: return QStringLiteral("that is a device, not a regular file");
+    case std::filesystem::file_type::fifo: return QStringLiteral("that is a pipe, not a regular file");
+    case std::filesystem::file_type::socket: return QStringLiteral("that is a socket, not a regular file");
+    default: return QStringLiteral("that is not a regular file");
+  }
+}
+
+}  // namespace
+
 std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& bytes,
                                      const QString& what) {
   const QFileInfo target(path);
@@ -100,6 +118,9 @@ std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& byte
         .arg(what, QDir::toNativeSeparators(target.absoluteFilePath()), reason);
   };
   if (target.isDir()) return failure(QStringLiteral("that is a folder"));
+  // A new file renamed over a device, a pipe or a socket would replace it.
+  if (target.exists() && !target.isFile())
+    return failure(NotARegularFile(path));
   const QFileInfo folder(target.absolutePath());
   const QString folderName = QDir::toNativeSeparators(folder.absoluteFilePath());
   if (!folder.exists())
@@ -111,10 +132,16 @@ std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& byte
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
     return failure(QStringLiteral("no file can be created in that folder (%1)").arg(file.errorString()));
-  if (file.write(bytes) != bytes.size()) {
-    const QString error = file.errorString();
-    file.cancelWriting();
-    return failure(QStringLiteral("writing failed (%1)").arg(error));
+  // A write that stops short (a full disk) says why only when the rest is
+  // written again: then it fails with the system's reason.
+  for (qsizetype written = 0; written < bytes.size();) {
+    const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+    if (n <= 0) {
+      const QString error = file.errorString();
+      file.cancelWriting();
+      return failure(QStringLiteral("writing failed (%1)").arg(error));
+    }
+    written += n;
   }
   if (!file.commit()) return failure(QStringLiteral("the file could not be completed (%1)").arg(file.errorString()));
   return std::nullopt;

@@ -84,7 +84,9 @@ QString TableText(const ExportedWindow& window);
 // Writes `bytes` as the file at `path`, whole or not at all: into a new file
 // beside it that replaces it only once complete. Returns nothing when the
 // file was written, otherwise one sentence that says what failed and where;
-// `what` names the content in it ("the population"). A failure leaves any
-// file that was at `path` as it was.
+// `what` names the content in it ("the population"), and a failed write
+// gives the system's reason ("No space left on device"). A failure leaves
+// any file that was at `path` as it was; a device, a pipe or a socket at
+// `path` is refused before anything is written.
 std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& bytes,
                                      const QString& what);

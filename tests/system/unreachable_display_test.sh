@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# A display that does not answer gets one line and status 1, like no display
+# at all: one where nothing listens, and an X server that accepts the
+# connection but has stopped (Xvfb, suspended).
+# Usage: unreachable_display_test.sh PROGRAM
+set -uo pipefail
+program=$1
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
+
+workdir=$(mktemp -d)
+xvfb_pid=''
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill -CONT "$xvfb_pid"; kill "$xvfb_pid"; wait "$xvfb_pid"; fi 2>/dev/null
+  rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+failed=0
+# expect DISPLAY: runs the program there; one line naming the display, status 1.
+expect() {
+  local output status lines
+  output=$(DISPLAY=$1 timeout 60 "$program" 2>&1)
+  status=$?
+  lines=$(printf '%s\n' "$output" | grep -c .)
+  echo "DISPLAY=$1: status $status, output: $output"
+  if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || ! grep -qF "\"$1\" does not answer" <<< "$output"; then
+    echo "  expected one line saying that \"$1\" does not answer, and status 1"
+    failed=1
+  fi
+}
+
+# Nothing listens: a loopback TCP port (display N is port 6000 + N) that
+# refuses connections.
+refused=''
+for port in $(seq 6100 6199); do
+  if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then refused=$port; break; fi
+done
+[ -n "$refused" ] || { echo "no free loopback port in 6100-6199"; exit 1; }
+expect "127.0.0.1:$((refused - 6000))"
+
+# A server that stopped answering: it still accepts, but never replies.
+exec 3> "$workdir/display"
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp > "$workdir/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.1; done
+[ -s "$workdir/display" ] || { echo "Xvfb did not start"; cat "$workdir/xvfb.log"; exit 1; }
+kill -STOP "$xvfb_pid"
+expect ":$(head -n1 "$workdir/display")"
+
+exit "$failed"
