@@ -7,8 +7,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <random>
+#include <string>
+#include <utility>
 
+#include "bar_encoding.h"
+#include "format_fixed.h"
 #include "fresh_window.h"
 #include "histogram.h"
 #include "locus_values.h"
@@ -180,8 +185,154 @@ TEST_F(Window, ZeroResidualVarianceLeavesOnlyGeneticValues) {
   }
 }
 
-// Thousands of random user actions; after each one, what must always hold.
-TEST_F(Window, RandomUserActionsKeepTheInvariants) {
+// ------------------------------------------------------------ random actions
+
+// What the window must show after any action, worked out from the model and
+// from what the user did, never from the window's own handlers.
+class Oracle {
+ public:
+  explicit Oracle(TForm1& form) : f_(form), checked_(form.gALL) {}
+
+  // What the user does next; `populations` is how many new populations it
+  // must draw, from the counting rule.
+  struct Action {
+    std::string what;
+    std::function<void()> run;
+    long populations;
+  };
+
+  Action ScrollBarKey(TScrollBar* bar, Qt::Key key) {
+    const int step = (key == Qt::Key_Right || key == Qt::Key_Down) ? 1 : -1;
+    const int target = std::clamp(bar->Position() + step, bar->minimum(), bar->maximum());
+    return {bar->objectName().toStdString() + " key " + std::to_string(key),
+            [bar, key] {
+              bar->setFocus();
+              QTest::keyClick(bar, key);
+            },
+            target != bar->Position() ? 1L : 0L};
+  }
+
+  // A key press on a track bar: a move (when the position changes) and the
+  // end of the move, each with its own notification.
+  Action TrackBarKey(TTrackBar* bar, Qt::Key key) {
+    int target = bar->Position();
+    switch (key) {
+      case Qt::Key_Left: target -= 1; break;
+      case Qt::Key_Right: target += 1; break;
+      case Qt::Key_PageUp: target -= 2; break;
+      case Qt::Key_PageDown: target += 2; break;
+      case Qt::Key_Home: target = bar->minimum(); break;
+      default: target = bar->maximum(); break;
+    }
+    target = std::clamp(target, bar->minimum(), bar->maximum());
+    return {bar->objectName().toStdString() + " key " + std::to_string(key),
+            [bar, key] {
+              bar->setFocus();
+              QTest::keyClick(bar, key);
+            },
+            target != bar->Position() ? 2L : 1L};
+  }
+
+  // Choosing a gene sets the three bars to that gene's parameters: one
+  // population for each bar whose position that moves.
+  Action ChooseGene(int item) {
+    long moved = 0;
+    if (item != f_.Gene->ItemIndex()) {
+      const Locus L = item + 1;
+      const std::pair<TScrollBar*, const BarEncoding*> bars[] = {
+          {f_.aBar, &aEncoding}, {f_.dBar, &dEncoding}, {f_.pBar, &pEncoding}};
+      for (const auto& [bar, encoding] : bars)
+        moved += encoding->PositionOf(encoding->field(ModelState, L)) != bar->Position();
+    }
+    QListWidget* list = f_.Gene;
+    return {"gene " + std::to_string(item),
+            [list, item] {
+              const QPoint at = list->visualItemRect(list->item(item)).center();
+              QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            },
+            moved};
+  }
+
+  // A filter button redraws the histogram of the stored population.
+  Action ClickFilter(TRadioButton* button) {
+    return {button->objectName().toStdString(),
+            [this, button] {
+              QTest::mouseClick(button, Qt::LeftButton);
+              checked_ = button;
+            },
+            0};
+  }
+
+  // A click on the plot repaints it and draws nothing.
+  Action ClickPlot(QPoint at) {
+    TPaintBox* box = f_.GenoBox;
+    return {"plot", [box, at] { QTest::mouseClick(box, Qt::LeftButton, {}, at); }, 0};
+  }
+
+  // Runs the action and compares the whole window with the model.
+  void Check(const Action& action) {
+    SCOPED_TRACE(action.what);
+    const std::uint32_t mark = genState;
+    const std::int64_t counted = f_.PopulationsDrawn();
+    action.run();
+
+    const long draws = DrawsBetween(mark, genState, 4 * DrawsPerPopulation);
+    ASSERT_GE(draws, 0) << "more populations than any action draws";
+    ASSERT_EQ(draws % DrawsPerPopulation, 0);
+    ASSERT_EQ(draws / DrawsPerPopulation, action.populations) << "populations drawn";
+    ASSERT_EQ(f_.PopulationsDrawn() - counted, action.populations) << "populations counted";
+
+    // The parameters of the current gene, as its bars encode them.
+    const Locus L = f_.Gene->ItemIndex() + 1;
+    ASSERT_EQ(ModelState.curGene, L);
+    ASSERT_EQ(ModelState.a[L], aEncoding.ValueAt(f_.aBar->Position()));
+    ASSERT_EQ(ModelState.d[L], dEncoding.ValueAt(f_.dBar->Position()));
+    ASSERT_EQ(ModelState.p[L], pEncoding.ValueAt(f_.pBar->Position()));
+    ASSERT_EQ(f_.alabel->Text(), FormatFixed(ModelState.a[L], 2));
+    ASSERT_EQ(f_.dlabel->Text(), FormatFixed(ModelState.d[L], 2));
+    ASSERT_EQ(f_.p1Box->Text(), FormatFixed(ModelState.p[L], 3));
+    ASSERT_EQ(f_.PPopBox->Text(), FormatFixed(1, 3));
+    ASSERT_EQ(f_.GPPopBox->Text(), FormatFixed(0, 3));
+    ASSERT_EQ(f_.totvalBox->Text(), f_.dBox->Text());
+
+    // The residual variance, its label and the variance components.
+    ASSERT_EQ(ModelState.proSpecVar, proSpecVarEncoding.ValueAt(f_.proSpecVarBar->Position()));
+    ASSERT_EQ(f_.proSpecVarlabel->Caption(), FormatFixed(ModelState.proSpecVar, 2));
+    const VarianceComponents geneA = LocusVariance(1), geneB = LocusVariance(2);
+    ASSERT_EQ(f_.qtlVarA->Text(), FormatFixed(geneA.additive, 2));
+    ASSERT_EQ(f_.qtlVarB->Text(), FormatFixed(geneB.additive, 2));
+    ASSERT_EQ(f_.qtlDVarA->Text(), FormatFixed(geneA.dominance, 2));
+    ASSERT_EQ(f_.qtlDVarB->Text(), FormatFixed(geneB.dominance, 2));
+
+    // The filter: the button the user clicked last, alone checked.
+    TRadioButton* const buttons[] = {f_.gALL, f_.gA11, f_.gA12, f_.gA22, f_.gB11, f_.gB12, f_.gB22};
+    for (std::int32_t filter = 0; filter < 7; ++filter) {
+      ASSERT_EQ(buttons[filter]->Checked(), buttons[filter] == checked_) << filter;
+      if (buttons[filter] == checked_) {
+        ASSERT_EQ(ModelState.genoFilter, filter);
+      }
+    }
+
+    // The axis labels and the 25 bars, at the present scale and filter.
+    const int s = f_.TrackBar1->Position();
+    ASSERT_EQ(f_.minLabel->Caption(), QStringLiteral("-%1").arg(s));
+    ASSERT_EQ(f_.maxLabel->Caption(), QStringLiteral("+%1").arg(s));
+    const Histogram h = ComputeHistogram(s);
+    for (int k = 0; k < HistClasses; ++k) {
+      const TShape* bar = f_.gBar[static_cast<std::size_t>(k)];
+      ASSERT_EQ(bar->Height(), h.barHeight[static_cast<std::size_t>(k)]) << "bar " << k + 1;
+      ASSERT_EQ(bar->Top(), 210 - h.barHeight[static_cast<std::size_t>(k)]) << "bar " << k + 1;
+    }
+  }
+
+ private:
+  TForm1& f_;
+  TRadioButton* checked_;
+};
+
+// Thousands of random user actions; after each one the window shows what
+// the model says.
+TEST_F(Window, RandomUserActionsShowWhatTheModelSays) {
   std::mt19937 rng(20261215);
   auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
   TScrollBar* bars[] = {form->aBar, form->dBar, form->pBar};
@@ -192,45 +343,17 @@ TEST_F(Window, RandomUserActionsKeepTheInvariants) {
   const Qt::Key trackKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp,
                                Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
 
+  Oracle oracle(*form);
   for (int step = 0; step < 3000; ++step) {
-    switch (pick(5)) {
-      case 0: {
-        TScrollBar* bar = bars[pick(3)];
-        bar->setFocus();
-        QTest::keyClick(bar, barKeys[pick(4)]);
-        break;
-      }
-      case 1: ClickGene(pick(2)); break;
-      case 2: QTest::mouseClick(radios[pick(7)], Qt::LeftButton); break;
-      case 3: {
-        TTrackBar* track = tracks[pick(2)];
-        track->setFocus();
-        QTest::keyClick(track, trackKeys[pick(6)]);
-        break;
-      }
-      default: QTest::mouseClick(form->GenoBox, Qt::LeftButton, {}, QPoint(pick(237), pick(251)));
-    }
     SCOPED_TRACE("step " + std::to_string(step));
-
-    const Locus L = form->Gene->ItemIndex() + 1;
-    ASSERT_EQ(ModelState.curGene, L);
-    ASSERT_EQ(form->PPopBox->Text(), "1.000");
-    ASSERT_EQ(form->GPPopBox->Text(), "0.000");
-    ASSERT_EQ(form->totvalBox->Text(), form->dBox->Text());
-    ASSERT_EQ(ModelState.a[L], Single(form->aBar->Position() * 0.01L));
-    ASSERT_EQ(ModelState.d[L], Single((form->dBar->Position() - 50) * 0.02L));
-    ASSERT_EQ(ModelState.p[L], Single(form->pBar->Position() * 0.01L));
-
-    int tallest = 0;
-    for (TShape* bar : form->gBar) {
-      ASSERT_EQ(bar->Top() + bar->Height(), 210);
-      ASSERT_GE(bar->Height(), 0);
-      ASSERT_LE(bar->Height(), 200);
-      tallest = std::max(tallest, bar->Height());
+    switch (pick(5)) {
+      case 0: oracle.Check(oracle.ScrollBarKey(bars[pick(3)], barKeys[pick(4)])); break;
+      case 1: oracle.Check(oracle.ChooseGene(pick(2))); break;
+      case 2: oracle.Check(oracle.ClickFilter(radios[pick(7)])); break;
+      case 3: oracle.Check(oracle.TrackBarKey(tracks[pick(2)], trackKeys[pick(6)])); break;
+      default: oracle.Check(oracle.ClickPlot(QPoint(pick(237), pick(251))));
     }
-    if (ModelState.genoFilter == 0 && ComputeHistogram(form->TrackBar1->Position()).maxCount > 0) {
-      ASSERT_EQ(tallest, 200);
-    }
+    if (HasFatalFailure()) return;
   }
 }
 
