@@ -91,18 +91,50 @@ QRect TrackBarHandle(TTrackBar& bar) {
   return bar.style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, &bar);
 }
 
-// ------------------------------------------------------------ scroll bar
-
-struct ScrollBarCase {
+// One row of an event table: a control set to `start`, an action on it,
+// the value it holds afterwards (its position or item index), and that
+// value as read inside each event it raised.
+template <class Control>
+struct EventCase {
   const char* what;
   int start;
-  std::function<void(TScrollBar&)> act;
-  int position;                 // afterwards
-  std::vector<int> seen;        // Position() inside each OnChange
+  std::function<void(Control&)> act;
+  int end;
+  std::vector<int> seen;
 };
 
-TEST(ScrollBar, RaisesOnChangeOncePerChangeOfPosition) {
+// How the tables below reach a kind of control.
+template <class Control>
+struct EventAccess {
+  std::function<void(Control&)> place;  // geometry, range, items
+  void (Control::*setStart)(int);
+  int (Control::*read)() const;
+  std::function<void()> Control::*event;
+};
+
+// Runs every case on a new control in a shown window.
+template <class Control>
+void RunEventTable(const std::vector<EventCase<Control>>& cases, const EventAccess<Control>& access) {
   Host host;
+  for (const EventCase<Control>& c : cases) {
+    SCOPED_TRACE(c.what);
+    Control control(host.window());
+    access.place(control);
+    control.show();
+    (control.*access.setStart)(c.start);
+    std::vector<int> seen;
+    control.*access.event = [&] { seen.push_back((control.*access.read)()); };
+    c.act(control);
+    EXPECT_EQ((control.*access.read)(), c.end);
+    EXPECT_EQ(seen, c.seen);
+  }
+}
+
+// ------------------------------------------------------------ scroll bar
+
+using ScrollBarCase = EventCase<TScrollBar>;
+
+TEST(ScrollBar, RaisesOnChangeOncePerChangeOfPosition) {
   const std::vector<ScrollBarCase> cases = {
       {"code, new position", 0, [](TScrollBar& b) { b.SetPosition(50); }, 50, {50}},
       {"code, present position", 50, [](TScrollBar& b) { b.SetPosition(50); }, 50, {}},
@@ -129,18 +161,8 @@ TEST(ScrollBar, RaisesOnChangeOncePerChangeOfPosition) {
       {"trough click left of the thumb", 90,
        [](TScrollBar& b) { Click(&b, ScrollBarPart(b, QStyle::SC_ScrollBarSubPage)); }, 89, {89}},
   };
-  for (const ScrollBarCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    TScrollBar bar(host.window());
-    bar.setGeometry(10, 10, 121, 9);
-    bar.show();
-    bar.SetPosition(c.start);
-    std::vector<int> seen;
-    bar.OnChange = [&] { seen.push_back(bar.Position()); };
-    c.act(bar);
-    EXPECT_EQ(bar.Position(), c.position);
-    EXPECT_EQ(seen, c.seen);
-  }
+  RunEventTable(cases, {[](TScrollBar& b) { b.setGeometry(10, 10, 121, 9); }, &TScrollBar::SetPosition,
+                        &TScrollBar::Position, &TScrollBar::OnChange});
 }
 
 TEST(ScrollBar, IsATabStopThatTakesTheFocusOnAClick) {
@@ -168,16 +190,9 @@ TEST(ScrollBar, SettingThePositionInsideOnChangeNests) {
 
 // ------------------------------------------------------------ track bar
 
-struct TrackBarCase {
-  const char* what;
-  int start;
-  std::function<void(TTrackBar&)> act;
-  int position;
-  std::vector<int> seen;  // Position() inside each OnChange
-};
+using TrackBarCase = EventCase<TTrackBar>;
 
 TEST(TrackBar, RaisesOnChangeForEveryScrollNotification) {
-  Host host;
   // Range 1 to 10 on 257 pixels, as the histogram's scale.
   const std::vector<TrackBarCase> cases = {
       {"code, new position", 4, [](TTrackBar& b) { b.SetPosition(7); }, 7, {}},
@@ -230,19 +245,11 @@ TEST(TrackBar, RaisesOnChangeForEveryScrollNotification) {
        },
        7, {5, 6, 7, 7}},
   };
-  for (const TrackBarCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    TTrackBar bar(host.window());
-    bar.setGeometry(10, 10, 257, 17);
-    bar.setRange(1, 10);
-    bar.show();
-    bar.SetPosition(c.start);
-    std::vector<int> seen;
-    bar.OnChange = [&] { seen.push_back(bar.Position()); };
-    c.act(bar);
-    EXPECT_EQ(bar.Position(), c.position);
-    EXPECT_EQ(seen, c.seen);
-  }
+  RunEventTable(cases, {[](TTrackBar& b) {
+                          b.setGeometry(10, 10, 257, 17);
+                          b.setRange(1, 10);
+                        },
+                        &TTrackBar::SetPosition, &TTrackBar::Position, &TTrackBar::OnChange});
 }
 
 TEST(TrackBar, ChannelClickHeldDownPagesUntilTheThumbReachesThePointer) {
@@ -352,14 +359,7 @@ TEST(RadioButton, RaisesOnClickWhenTheUserChecksIt) {
 // ------------------------------------------------------------ list box
 
 TEST(ListBox, RaisesOnClickForUserChoicesOnly) {
-  Host host;
-  struct Case {
-    const char* what;
-    int start;
-    std::function<void(TListBox&)> act;
-    int index;
-    std::vector<int> seen;  // ItemIndex() inside each OnClick
-  };
+  using Case = EventCase<TListBox>;
   auto itemCentre = [](TListBox& l, int row) {
     return l.visualItemRect(l.item(row)).center();
   };
@@ -385,20 +385,12 @@ TEST(ListBox, RaisesOnClickForUserChoicesOnly) {
       {"key Down", 0, [](TListBox& l) { QTest::keyClick(&l, Qt::Key_Down); }, 1, {1}},
       {"key Down on the last item", 1, [](TListBox& l) { QTest::keyClick(&l, Qt::Key_Down); }, 1, {}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    TListBox list(host.window());
-    list.setGeometry(10, 10, 81, 31);
-    list.AddItem("Gene A");
-    list.AddItem("Gene B");
-    list.show();
-    list.SetItemIndex(c.start);
-    std::vector<int> seen;
-    list.OnClick = [&] { seen.push_back(list.ItemIndex()); };
-    c.act(list);
-    EXPECT_EQ(list.ItemIndex(), c.index);
-    EXPECT_EQ(seen, c.seen);
-  }
+  RunEventTable(cases, {[](TListBox& l) {
+                          l.setGeometry(10, 10, 81, 31);
+                          l.AddItem("Gene A");
+                          l.AddItem("Gene B");
+                        },
+                        &TListBox::SetItemIndex, &TListBox::ItemIndex, &TListBox::OnClick});
 }
 
 // ------------------------------------------------------------ paint box
