@@ -501,7 +501,6 @@ TEST_F(LayoutTest, WindowCaptionSizeAndScrolling) {
 TEST_F(LayoutTest, OffscreenRenderShowsTheLayout) {
   ShowAndActivate();
   const QImage image = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  image.save("/tmp/tarnwick_window.png");
   ASSERT_EQ(image.size(), QSize(617, 436));
   const QPalette& pal = form->palette();
   // A pixel of the window at a control's client position plus an offset.
