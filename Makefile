@@ -2,7 +2,9 @@
 # Both install what is missing (Debian/Ubuntu packages), configure and build first.
 
 PACKAGES := g++ make cmake qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            fonts-liberation2 xvfb libx11-dev libxtst-dev libxcb1-dev
+            fonts-liberation2 xvfb libx11-dev libxtst-dev libxcb1-dev locales
+# The window tests run once more in a locale whose decimal separator is a comma.
+TEST_LOCALE := de_DE.UTF-8
 BUILD    := build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -17,6 +19,12 @@ deps:
 	  echo "Installing:" $$missing; \
 	  $(SUDO) apt-get update && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
+	fi
+	@if ! locale -a 2>/dev/null | grep -qix '$(subst UTF-8,utf8,$(TEST_LOCALE))'; then \
+	  echo "Generating the locale $(TEST_LOCALE)"; \
+	  grep -qx '$(TEST_LOCALE) UTF-8' /etc/locale.gen 2>/dev/null || \
+	    echo '$(TEST_LOCALE) UTF-8' | $(SUDO) tee -a /etc/locale.gen >/dev/null; \
+	  $(SUDO) locale-gen --keep-existing; \
 	fi
 
 $(BUILD)/CMakeCache.txt: | deps
