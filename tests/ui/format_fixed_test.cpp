@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QLocale>
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
@@ -166,9 +165,6 @@ TEST_F(FormatFixedTest, UsesTheDecimalSeparatorInForceWhenWriting) {
       {1234567.0L, 3, "1,23457E6"},
       {2.5L, 0, "3"},
   });
-  ReadDecimalSeparator();
-  const QString systemPoint = QLocale::system().decimalPoint();
-  EXPECT_EQ(DecimalSeparator(), systemPoint.isEmpty() ? QLatin1Char('.') : systemPoint.front());
 }
 
 }  // namespace

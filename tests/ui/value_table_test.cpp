@@ -1,9 +1,6 @@
 // The value table as the window writes it: the texts that depend on the
 // precision rules, and the decimal separator.
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QLocale>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -64,23 +61,13 @@ TEST_F(ValueTable, TextsThatThePrecisionRulesDecide) {
   }
 }
 
-TEST_F(ValueTable, DecimalSeparatorFollowsTheLocale) {
+// Reading the separator from the system is tested in each locale by
+// decimal_separator_test.cpp.
+TEST_F(ValueTable, WritesTheDecimalSeparatorInForce) {
   SetDecimalSeparator(QLatin1Char(','));
   form->RefreshLocusView();
   EXPECT_EQ(form->p1Box->Text(), "0,500");
   EXPECT_EQ(form->alabel->Text(), "0,50");
-
-  // The system announces a change: the separator is read again, texts
-  // already shown keep theirs until they are written again.
-  QEvent change(QEvent::LocaleChange);
-  QCoreApplication::sendEvent(form.get(), &change);
-  const QChar system = QLocale::system().decimalPoint().isEmpty()
-                           ? QLatin1Char('.')
-                           : QLocale::system().decimalPoint().at(0);
-  EXPECT_EQ(DecimalSeparator(), system);
-  EXPECT_EQ(form->p1Box->Text(), "0,500");
-  form->RefreshLocusView();
-  EXPECT_EQ(form->p1Box->Text(), QString(QLatin1Char('0')) + system + QStringLiteral("500"));
 }
 
 }  // namespace
