@@ -2,7 +2,8 @@
 # Both install what is missing (Debian/Ubuntu packages), configure and build first.
 
 PACKAGES := g++ make cmake qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            fonts-liberation2 xvfb libx11-dev libxtst-dev libxcb1-dev locales
+            fonts-liberation2 xvfb libx11-dev libxtst-dev libxcb1-dev locales librsvg2-bin \
+            dpkg-dev file lintian desktop-file-utils appstream
 # The window tests run once more in a locale whose decimal separator is a comma.
 TEST_LOCALE := de_DE.UTF-8
 BUILD    := build

@@ -9,6 +9,7 @@
 
 #include "controls.h"
 #include "main_window.h"
+#include "program_icon.h"
 #ifdef TARNWICK_X11_PROBE
 #include "display_probe.h"
 #endif
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
 
   TApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarnwick"));
+  QApplication::setWindowIcon(ProgramIcon());
   UseFixedStyle();
 
   TForm1 Form1;

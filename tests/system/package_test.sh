@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package into a scratch folder and checks what it
-# declares and holds: its run-time dependencies, the program, the desktop
-# entry and the README.
+# Builds the Debian package into a scratch folder and checks it as a
+# distribution would: lintian (no error, no warning), the desktop entry, the
+# AppStream metainfo, Depends computed from the binary, and what it holds.
+# Nothing is installed: the package is only unpacked in the scratch folder.
 # Usage: package_test.sh CPACK_CONFIG
 set -euo pipefail
 config=$1
@@ -11,20 +12,64 @@ trap 'rm -rf "$workdir"' EXIT
 cpack --config "$config" -B "$workdir" > "$workdir/cpack.log" 2>&1 || { cat "$workdir/cpack.log"; exit 1; }
 deb=$(ls "$workdir"/tarnwick_*.deb)
 
-fail() { echo "package: $*"; exit 1; }
+failed=0
+fail() { echo "package: $*"; failed=1; }
+
+# lintian as a distribution runs it; informational tags are printed only.
+if ! lintian --fail-on error,warning --info "$deb" > "$workdir/lintian.log" 2>&1; then
+  fail "lintian reports errors or warnings:"
+fi
+grep -v 'running with root privileges' "$workdir/lintian.log" || true
+
+# Depends: what dpkg-shlibdeps found the binary to need, with versions, plus
+# what it loads at run time.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation2; do
-  grep -qw -- "$needed" <<< "$depends" || fail "does not depend on $needed ($depends)"
+for needed in 'libc6 (>= ' 'libstdc++6 (>= ' 'libqt6core6 (>= ' 'libqt6gui6 (>= ' 'libqt6widgets6 (>= ' \
+              qt6-qpa-plugins fonts-liberation2; do
+  grep -qF -- "$needed" <<< "$depends" || fail "Depends lacks \"$needed\": $depends"
 done
+
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/tarnwick ./usr/share/applications/tarnwick.desktop \
+            ./usr/share/man/man1/tarnwick.1.gz ./usr/share/doc/tarnwick/copyright \
+            ./usr/share/doc/tarnwick/changelog.gz ./usr/share/metainfo/org.example.tarnwick.metainfo.xml \
+            ./usr/share/icons/hicolor/scalable/apps/tarnwick.svg \
             ./usr/share/doc/tarnwick/README.md ./usr/share/doc/tarnwick/docs/window.png; do
   grep -q -- " $path\$" <<< "$contents" || fail "does not hold $path"
 done
-mkdir "$workdir/root"
-dpkg-deb -x "$deb" "$workdir/root"
-entry="$workdir/root/usr/share/applications/tarnwick.desktop"
-grep -qx 'Name=Tarnwick' "$entry" || fail "desktop entry has no Name=Tarnwick"
-grep -qx 'Exec=tarnwick' "$entry" || fail "desktop entry does not start tarnwick"
-grep -q '^Categories=.*Education;.*Science;' "$entry" || fail "desktop entry is not under Education and Science"
-echo "package: $(basename "$deb") declares its dependencies and holds the program, entry and README"
+
+root="$workdir/root"
+mkdir "$root"
+dpkg-deb -x "$deb" "$root"
+
+entry="$root/usr/share/applications/tarnwick.desktop"
+desktop-file-validate "$entry" || fail "desktop-file-validate rejects the desktop entry"
+grep -qx 'Exec=tarnwick.*' "$entry" || fail "desktop entry does not start tarnwick"
+grep -qx 'Icon=tarnwick' "$entry" || fail "desktop entry does not name the icon"
+grep -q '^Keywords=.' "$entry" || fail "desktop entry has no Keywords"
+# One main category, so that the program shows once in a menu.
+main_categories=$(sed -n 's/^Categories=//p' "$entry" | tr ';' '\n' |
+  grep -cxE 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility' || true)
+[ "$main_categories" -eq 1 ] || fail "desktop entry has $main_categories main categories"
+
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.tarnwick.metainfo.xml" ||
+  fail "appstreamcli rejects the metainfo"
+grep -q '<project_license>MIT</project_license>' "$root/usr/share/metainfo/org.example.tarnwick.metainfo.xml" ||
+  fail "the metainfo does not name the MIT licence"
+
+# The icons rendered at build time: a PNG of each size in its folder.
+for dir in "$root"/usr/share/icons/hicolor/*x*/apps; do
+  size=${dir%/apps}; size=${size##*/}
+  png="$dir/tarnwick.png"
+  read -r w1 w2 w3 w4 h1 h2 h3 h4 < <(od -An -tu1 -j16 -N8 "$png")
+  actual="$(( (w1 << 24) | (w2 << 16) | (w3 << 8) | w4 ))x$(( (h1 << 24) | (h2 << 16) | (h3 << 8) | h4 ))"
+  [ "$actual" = "$size" ] || fail "$png is $actual"
+done
+[ "$(ls -d "$root"/usr/share/icons/hicolor/*x*/apps | wc -l)" -ge 4 ] || fail "too few icon sizes"
+
+grep -q '^Copyright: .*Tarnwick' "$root/usr/share/doc/tarnwick/copyright" || fail "copyright names no holder"
+grep -q 'MIT licence' "$root/usr/share/doc/tarnwick/copyright" || fail "copyright does not name the MIT licence"
+grep -q 'LGPL-3' "$root/usr/share/doc/tarnwick/copyright" || fail "copyright does not name Qt's licence"
+
+[ "$failed" -eq 0 ] || exit 1
+echo "package: $(basename "$deb") passes lintian, desktop-file-validate and appstreamcli, and holds what it should"

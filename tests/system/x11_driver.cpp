@@ -1,7 +1,8 @@
 // Drives the program's real window on an X server as a user would: finds the
 // window by its title, sends key presses and mouse clicks through the XTEST
 // extension, checks that the program still answers (_NET_WM_PING) and that
-// the input changed what it shows, then asks the window to close.
+// the input changed what it shows and that it offers the program's icon, then
+// asks the window to close.
 //
 // Usage: x11_driver TITLE
 // Exit status 0 when every step succeeded; otherwise one line on stderr.
@@ -12,6 +13,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +47,28 @@ std::string WindowTitle(Display* dpy, Window w) {
     XFree(data);
   }
   return title;
+}
+
+// The sizes of the icons the window offers its window manager
+// (_NET_WM_ICON: width, height, then width * height pixels, for each icon).
+std::vector<std::string> IconSizes(Display* dpy, Window w) {
+  Atom netIcon = XInternAtom(dpy, "_NET_WM_ICON", False);
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  std::vector<std::string> sizes;
+  if (XGetWindowProperty(dpy, w, netIcon, 0, 1L << 24, False, XA_CARDINAL, &type, &format, &count,
+                         &after, &data) == Success && data) {
+    const auto* values = reinterpret_cast<const unsigned long*>(data);  // format 32: longs
+    for (unsigned long i = 0; i + 2 <= count;) {
+      const unsigned long width = values[i], height = values[i + 1];
+      sizes.push_back(std::to_string(width) + "x" + std::to_string(height));
+      i += 2 + width * height;
+    }
+    XFree(data);
+  }
+  return sizes;
 }
 
 Window FindWindow(Display* dpy, Window root, const std::string& title) {
@@ -155,6 +179,12 @@ int main(int argc, char** argv) {
   if (!w) Fail("no window titled \"" + title + "\" appeared");
   Pause(300);
   if (!Answers(dpy, root, w, 5000)) Fail("the window does not answer after start");
+
+  // The program's icon, at its small and large sizes.
+  const std::vector<std::string> icons = IconSizes(dpy, w);
+  for (const char* size : {"16x16", "32x32", "48x48"})
+    if (std::find(icons.begin(), icons.end(), size) == icons.end())
+      Fail(std::string("the window offers no icon of ") + size);
 
   // A key on the focused list box chooses "Gene B": the value table changes.
   std::vector<unsigned long> before = Snapshot(dpy, w);
