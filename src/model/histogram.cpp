@@ -7,16 +7,21 @@ namespace {
 // Fraction of the axis range added beyond each end of it.
 constexpr Extended MarginFraction = 0.05L;
 
-// Whether an individual belongs to the genotype class that genoFilter
-// selects: 0 is everyone, 1..3 the codes 1..3 at locus 1, 4..6 the codes
-// 1..3 at locus 2.
-bool MatchesFilter(std::int32_t filter, const PerLocus<std::int32_t>& geno) {
-  if (filter == 0) return true;
-  const Locus L = filter <= 3 ? 1 : 2;
-  return geno[L] == (filter - 1) % 3 + 1;
+}  // namespace
+
+GenotypeClass FilteredClass(std::int32_t filter) {
+  return {filter <= 3 ? 1 : 2, (filter - 1) % 3 + 1};
 }
 
-}  // namespace
+bool MatchesFilter(std::int32_t filter, const PerLocus<std::int32_t>& geno) {
+  if (filter == 0) return true;
+  const GenotypeClass c = FilteredClass(filter);
+  return geno[c.L] == c.code;
+}
+
+Extended ClassLimit(const Histogram& h, int j) {
+  return static_cast<Extended>(j) * Extended{h.classWidth} + Extended{h.histLo};
+}
 
 HistogramRange ComputeHistogramRange(std::int32_t s) {
   const Single lo = static_cast<Single>(-s);
@@ -42,9 +47,7 @@ Histogram ComputeHistogram(std::int32_t s) {
   // limit[j] = L(j) = j * classWidth + histLo; exact in Extended for every
   // scale, so neighbouring classes share their limit exactly.
   std::array<Extended, HistClasses + 1> limit;
-  for (int j = 0; j <= HistClasses; ++j) {
-    limit[j] = static_cast<Extended>(j) * Extended{h.classWidth} + Extended{h.histLo};
-  }
+  for (int j = 0; j <= HistClasses; ++j) limit[j] = ClassLimit(h, j);
 
   // Class k (index k - 1) holds L(k-1) <= x < L(k); the last class also
   // holds x = L(25). One pass over the population: a cheap Single estimate

@@ -31,5 +31,22 @@ struct Histogram {
 // quotient formed first in Extended; 0 when every class is empty.
 std::int32_t BarHeight(std::int32_t selCount, std::int32_t maxCount);
 
+// Limit L(j) = j * classWidth + histLo, j = 0..25, exact in Extended: class
+// k runs from L(k-1), included, to L(k), not included, except the last
+// class, which includes L(25) too.
+Extended ClassLimit(const Histogram& h, int j);
+
+// The genotype class that a genoFilter value 1..6 selects: codes 1..3 at
+// locus 1 for 1..3, at locus 2 for 4..6.
+struct GenotypeClass {
+  Locus L;
+  std::int32_t code;
+};
+GenotypeClass FilteredClass(std::int32_t filter);
+
+// Whether an individual with these genotypes belongs to the individuals
+// that genoFilter value `filter` selects (0: everyone).
+bool MatchesFilter(std::int32_t filter, const PerLocus<std::int32_t>& geno);
+
 // Counts ModelState's population for scale s and ModelState.genoFilter.
 Histogram ComputeHistogram(std::int32_t s);

@@ -1,5 +1,7 @@
 #include "locus_values.h"
 
+#include "breeding_values.h"
+
 // Every quantity below is evaluated in Extended in the bracket order of its
 // formula; the constants 1 and 2 are exact. The stored mean-centred values
 // enter later expressions as the Singles they were rounded to.
@@ -12,9 +14,7 @@ void ComputeLocusValues(Locus L) {
   const Extended a = ModelState.a[L];
   const Extended d = ModelState.d[L];
   const Extended p = ModelState.p[L];
-
-  // Population mean: a(p - q) + 2pqd.
-  const Extended M = ((p - (1 - p)) * a) + (((2 * p) * (1 - p)) * d);
+  const Extended M = PopulationMean(L);
 
   ModelState.meanminusa[L] = static_cast<Single>((-a) - M);
   ModelState.meand[L] = static_cast<Single>(d - M);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "breeding_values.h"
 #include "random_source.h"
 
 namespace {
@@ -73,11 +74,9 @@ void DrawGenotypes() {
 }
 
 VarianceComponents LocusVariance(Locus L) {
-  const Extended a = ModelState.a[L];
   const Extended d = ModelState.d[L];
   const Extended p = ModelState.p[L];
-  // Average effect of an allele substitution: a + d(1 - 2p).
-  const Extended alpha = ((1 - p) - p) * d + a;
+  const Extended alpha = AverageEffect(L);
   const Extended dominance = ((2 * p) * (1 - p)) * d;
   return {alpha * alpha * ((2 * p) * (1 - p)), dominance * dominance};
 }
