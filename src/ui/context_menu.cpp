@@ -11,6 +11,7 @@
 #include <QSettings>
 
 #include "controls.h"
+#include "help_window.h"
 #include "main_window.h"
 #include "population_csv.h"
 
@@ -145,6 +146,8 @@ void AddWindowActions(QMenu& menu, TForm1& form, PictureArea area) {
   menu.addAction(QStringLiteral("Copy table"),
                  [f] { QApplication::clipboard()->setText(TableText(*f)); });
   menu.addAction(QStringLiteral("Save population as CSV…"), [f] { SavePopulation(*f); });
+  menu.addSeparator();
+  menu.addAction(QStringLiteral("Help"), [f] { ShowHelp(*f); });
 }
 
 bool SaveAndReport(QWidget* parent, const QString& path, const QByteArray& bytes,

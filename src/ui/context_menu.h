@@ -22,7 +22,7 @@ void InstallContextMenus(TForm1& form);
 // Adds the window's actions to `menu`, the pictures being of `area`:
 //   "Copy picture", "Copy picture at 2×", "Save picture as…",
 //   "Save picture at 2× as…", a separator, "Copy table",
-//   "Save population as CSV…".
+//   "Save population as CSV…", a separator, "Help".
 void AddWindowActions(QMenu& menu, TForm1& form, PictureArea area);
 
 // Saves `bytes` at `path` (see SaveWholeFile); when that fails, shows one

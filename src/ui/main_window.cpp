@@ -16,6 +16,7 @@
 #include "bar_encoding.h"
 #include "context_menu.h"
 #include "colours.h"
+#include "explain.h"
 #include "format_fixed.h"
 #include "model_state.h"
 
@@ -535,6 +536,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
   // Pictures, the value table and the population, out of the window.
   InstallContextMenus(*this);
+  // Tooltips, What's This?, help and what a screen reader reads.
+  InstallExplanations(*this);
 
   ReadDecimalSeparator();
   FormCreate();

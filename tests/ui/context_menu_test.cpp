@@ -35,7 +35,7 @@ namespace {
 
 const QStringList WindowActions = {
     "Copy picture", "Copy picture at 2×",     "Save picture as…", "Save picture at 2× as…", "",
-    "Copy table",   "Save population as CSV…",
+    "Copy table",   "Save population as CSV…", "",                 "Help",
 };
 
 QStringList Texts(const QMenu* menu) {
@@ -135,7 +135,7 @@ TEST_F(ContextMenu, MenuKeyAndShiftF10OpenItWhereTheFocusIs) {
     SCOPED_TRACE(k.widget->objectName().toStdString());
     QMenu* menu = Key(k.widget, k.key, k.modifiers);
     ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(Texts(menu).endsWith("Save population as CSV…"));
+    EXPECT_TRUE(Texts(menu).endsWith(WindowActions.last()));
     menu->close();
     QApplication::processEvents();
   }

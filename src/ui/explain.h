@@ -1,0 +1,33 @@
+#pragma once
+// The window explains itself, only when asked: a tooltip on every value
+// box, scroll bar, track bar, filter button, the list, the plot and the
+// histogram, with its formula filled in with the present numbers; a longer
+// text for What's This? (Shift+F1, then a click); the help window (F1); and
+// what a screen reader reads from the controls. Every text is built when it
+// is asked for, from the model as it is then; nothing here runs in the
+// refresh cycle, draws a population or changes a pixel of the window.
+
+#include <QPoint>
+#include <QString>
+
+class QWidget;
+class TForm1;
+
+// Gives the window its tooltips, What's This texts, accessible
+// descriptions and values, and the keys F1 and Shift+F1; called once by its
+// constructor.
+void InstallExplanations(TForm1& form);
+
+// The tooltip, as rich text, of `control` (a control of `form`) at `pos` in
+// the control's coordinates; empty for a control without one.
+QString ToolTipText(const TForm1& form, const QWidget* control, QPoint pos);
+
+// What a screen reader reads as the value of a scroll bar or a track bar:
+// the parameter it sets, in the window's number format ("0.00" for d at
+// position 50).
+QString BarValueText(const QWidget* bar);
+
+// The accessible descriptions of the plot and of the histogram: the nine
+// plotted values, and the fullest class with the sample mean.
+QString PlotSummary(const TForm1& form);
+QString HistogramSummary(const TForm1& form);

@@ -1,0 +1,62 @@
+#include "help_window.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "main_window.h"
+
+// The page is a resource of the window's library, which a static library
+// must register itself.
+static void RegisterHelpPage() { Q_INIT_RESOURCE(help); }
+
+namespace {
+
+const QString HelpWindowName = QStringLiteral("HelpWindow");
+const QUrl HelpPage(QStringLiteral("qrc:/help/help.html"));
+
+constexpr int HelpWidth = 600;
+constexpr int HelpHeight = 640;
+
+}  // namespace
+
+QTextBrowser* HelpWindow(const TForm1& form) {
+  return form.findChild<QTextBrowser*>(HelpWindowName, Qt::FindDirectChildrenOnly);
+}
+
+void ShowHelp(TForm1& form, const QString& section) {
+  QTextBrowser* help = HelpWindow(form);
+  if (help == nullptr) {
+    RegisterHelpPage();
+    // A window of its own that goes with the main window.
+    help = new QTextBrowser(&form);
+    help->setWindowFlag(Qt::Window);
+    help->setObjectName(HelpWindowName);
+    help->setWindowTitle(QStringLiteral("Tarnwick Help"));
+    help->setOpenExternalLinks(false);
+    help->resize(HelpWidth, HelpHeight);
+    help->setSource(HelpPage);
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), help);
+    QObject::connect(close, &QShortcut::activated, help, &QWidget::close);
+  }
+  help->show();
+  help->raise();
+  help->activateWindow();
+  if (!section.isEmpty()) help->scrollToAnchor(section);
+}
+
+QString HelpSectionOf(const TForm1& form, const QWidget* widget) {
+  const struct {
+    const QWidget* part;
+    const char* section;
+  } parts[] = {
+      {form.Panel5, "parameters"}, {form.Panel4, "alleles"},    {form.Panel3, "table"},
+      {form.Panel9, "variance"},   {form.Panel1, "plot"},       {form.Panel6, "plot"},
+      {form.Panel7, "histogram"},  {form.Panel8, "histogram"},  {form.TrackBar1, "histogram"},
+  };
+  for (const auto& p : parts)
+    if (widget != nullptr && (widget == p.part || p.part->isAncestorOf(widget)))
+      return QString::fromLatin1(p.section);
+  return {};
+}

@@ -1,0 +1,571 @@
+// The window explaining itself, asked as a user asks: tooltips through the
+// tooltip event, What's This? through Shift+F1 and a click, the help window
+// through F1 and the context menu, and what a screen reader reads.
+
+#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolTip>
+#include <QWhatsThis>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "explain.h"
+#include "fresh_window.h"
+#include "help_window.h"
+#include "histogram.h"
+#include "main_window.h"
+#include "model_state.h"
+#include "random_source.h"
+
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+// ------------------------------------------------------------ reading texts
+
+QString PlainText(const QString& html) {
+  QTextDocument document;
+  document.setHtml(html);
+  return document.toPlainText().replace(QChar::Nbsp, u' ');
+}
+
+// A number as the window writes it, with either decimal separator.
+std::optional<long double> ParseNumber(QString text) {
+  text = text.trimmed().replace(u',', u'.');
+  static const QRegularExpression number(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
+  if (!number.match(text).hasMatch()) return std::nullopt;
+  return std::stold(text.toStdString());
+}
+
+// Evaluates an expression of numbers, +, − (U+2212), ×, ² and brackets, as a
+// tooltip writes its formulas with the numbers filled in; nothing when the
+// text holds anything else (a name like "α" or "2pq").
+class Expression {
+ public:
+  static std::optional<long double> Evaluate(const QString& text) {
+    Expression e(text);
+    const std::optional<long double> value = e.Sum();
+    e.Skip();
+    if (!value || e.at_ != e.text_.size()) return std::nullopt;
+    return value;
+  }
+
+ private:
+  explicit Expression(const QString& text) : text_(text) {}
+
+  void Skip() {
+    while (at_ < text_.size() && text_[at_].isSpace()) ++at_;
+  }
+  bool Take(QChar c) {
+    Skip();
+    if (at_ < text_.size() && text_[at_] == c) {
+      ++at_;
+      return true;
+    }
+    return false;
+  }
+  std::optional<long double> Sum() {
+    std::optional<long double> value = Product();
+    while (value) {
+      if (Take(u'+')) {
+        const auto right = Product();
+        value = right ? std::optional(*value + *right) : std::nullopt;
+      } else if (Take(u'−')) {
+        const auto right = Product();
+        value = right ? std::optional(*value - *right) : std::nullopt;
+      } else {
+        break;
+      }
+    }
+    return value;
+  }
+  std::optional<long double> Product() {
+    std::optional<long double> value = Factor();
+    while (value && Take(u'×')) {
+      const auto right = Factor();
+      value = right ? std::optional(*value * *right) : std::nullopt;
+    }
+    return value;
+  }
+  std::optional<long double> Factor() {
+    if (Take(u'−')) {
+      const auto value = Factor();
+      return value ? std::optional(-*value) : std::nullopt;
+    }
+    std::optional<long double> value;
+    if (Take(u'(')) {
+      value = Sum();
+      if (!Take(u')')) return std::nullopt;
+    } else {
+      Skip();
+      static const QRegularExpression number(QStringLiteral("-?\\d+([.,]\\d+)?"));
+      const QRegularExpressionMatch m =
+          number.match(text_, at_, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+      if (!m.hasMatch()) return std::nullopt;
+      value = ParseNumber(m.captured());
+      at_ += m.capturedLength();
+    }
+    if (value && Take(u'²')) *value *= *value;
+    return value;
+  }
+
+  QString text_;
+  qsizetype at_ = 0;
+};
+
+// ------------------------------------------------------------ fixture
+
+class Explain : public FreshWindow {
+ protected:
+  void SetUp() override {
+    FreshWindow::SetUp();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+  void TearDown() override {
+    QToolTip::hideText();
+    QWhatsThis::hideText();
+    if (QWhatsThis::inWhatsThisMode()) QWhatsThis::leaveWhatsThisMode();
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    QApplication::processEvents();
+    FreshWindow::TearDown();
+  }
+
+  // The tooltip that the window shows when one is asked for over `control`
+  // at `at` (its centre by default), as the user reads it.
+  QString ToolTip(QWidget* control, std::optional<QPoint> at = std::nullopt) {
+    QToolTip::hideText();
+    const QPoint pos = at.value_or(control->rect().center());
+    QHelpEvent event(QEvent::ToolTip, pos, control->mapToGlobal(pos));
+    QApplication::sendEvent(control, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  }
+
+  void ChooseGene(int L) {
+    form->Gene->SetItemIndex(L - 1);
+    form->GeneClick();
+  }
+
+  // Sets the current gene's parameters through its scroll bars.
+  void SetPositions(int aPos, int dPos, int pPos) {
+    form->aBar->SetPosition(aPos);
+    form->dBar->SetPosition(dPos);
+    form->pBar->SetPosition(pPos);
+  }
+
+  // A point in the histogram panel over the bar of class k, `column` (1 to
+  // 7) pixels right of the column it shares with the bar to its left.
+  QPoint OverBar(int k, int column = 4) const {
+    return form->Panel8->Client()->mapTo(form->Panel8, QPoint(26 + 8 * (k - 1) + column, 120));
+  }
+
+  // Every control with a tooltip, at one point each; the histogram at every
+  // bar and beside them.
+  std::vector<std::pair<QWidget*, QPoint>> EveryToolTipPlace() const {
+    std::vector<std::pair<QWidget*, QPoint>> places;
+    const QList<QWidget*> all = form->findChildren<QWidget*>();
+    for (QWidget* w : all)
+      if (!w->accessibleDescription().isEmpty()) places.emplace_back(w, w->rect().center());
+    for (int k = 1; k <= HistClasses; ++k) places.emplace_back(form->Panel8, OverBar(k));
+    places.emplace_back(form->Panel8, QPoint(8, 100));
+    return places;
+  }
+};
+
+// ------------------------------------------------------------ value boxes
+
+// A value box, its gene (0: the current one), its decimals, and its
+// quantity, computed here from ModelState on its own.
+struct BoxCase {
+  TEdit* TForm1::*box;
+  int gene;
+  int decimals;
+  std::function<long double(int L)> value;
+};
+
+long double A(int L) { return ModelState.a[L]; }
+long double D(int L) { return ModelState.d[L]; }
+long double P(int L) { return ModelState.p[L]; }
+long double Q(int L) { return 1 - P(L); }
+long double Mean(int L) { return A(L) * (P(L) - Q(L)) + 2 * P(L) * Q(L) * D(L); }
+long double Alpha(int L) { return A(L) + D(L) * (Q(L) - P(L)); }
+
+std::vector<BoxCase> BoxCases() {
+  return {
+      {&TForm1::alabel, 0, 2, A},
+      {&TForm1::dlabel, 0, 2, D},
+      {&TForm1::p1Box, 0, 3, P},
+      {&TForm1::p2Box, 0, 3, Q},
+      {&TForm1::a2a2Box, 0, 3, [](int L) { return Q(L) * Q(L); }},
+      {&TForm1::a1a2Box, 0, 3, [](int L) { return 2 * P(L) * Q(L); }},
+      {&TForm1::a1a1Box, 0, 3, [](int L) { return P(L) * P(L); }},
+      {&TForm1::PPopBox, 0, 3, [](int L) { return Q(L) * Q(L) + 2 * P(L) * Q(L) + P(L) * P(L); }},
+      {&TForm1::minusaBox, 0, 3, [](int L) { return -A(L); }},
+      {&TForm1::dBox, 0, 3, D},
+      {&TForm1::plusaBox, 0, 3, A},
+      {&TForm1::totvalBox, 0, 3, [](int L) { return -A(L) + D(L) + A(L); }},
+      {&TForm1::meanminusaBox, 0, 3, [](int L) { return -A(L) - Mean(L); }},
+      {&TForm1::meandBox, 0, 3, [](int L) { return D(L) - Mean(L); }},
+      {&TForm1::meanplusaBox, 0, 3, [](int L) { return A(L) - Mean(L); }},
+      {&TForm1::GPopBox, 0, 3, [](int L) { return D(L) - 3 * Mean(L); }},
+      {&TForm1::gfminaBox, 0, 3, [](int L) { return Q(L) * Q(L) * ModelState.meanminusa[L]; }},
+      {&TForm1::gfdBox, 0, 3, [](int L) { return 2 * P(L) * Q(L) * ModelState.meand[L]; }},
+      {&TForm1::gfplusaBox, 0, 3, [](int L) { return P(L) * P(L) * ModelState.meanplusa[L]; }},
+      {&TForm1::GPPopBox, 0, 3, [](int) { return 0.0L; }},
+      {&TForm1::qtlVarA, 1, 2, [](int) { return 2 * P(1) * Q(1) * Alpha(1) * Alpha(1); }},
+      {&TForm1::qtlVarB, 2, 2, [](int) { return 2 * P(2) * Q(2) * Alpha(2) * Alpha(2); }},
+      {&TForm1::qtlDVarA, 1, 2, [](int) { return std::pow(2 * P(1) * Q(1) * D(1), 2.0L); }},
+      {&TForm1::qtlDVarB, 2, 2, [](int) { return std::pow(2 * P(2) * Q(2) * D(2), 2.0L); }},
+  };
+}
+
+// Every value box's tooltip, for several parameter sets of both genes and
+// both decimal separators: it shows the box's text; every formula in it,
+// evaluated here from the numbers it shows, gives the result it states; and
+// the result is the box's quantity, computed here from ModelState, with one
+// decimal more than the box, whose text it rounds to.
+TEST_F(Explain, ValueBoxToolTipsFillTheirFormulasWithThePresentNumbers) {
+  const struct {
+    int gene, aPos, dPos, pPos;
+  } sets[] = {
+      {1, 50, 50, 50},   // start-up
+      {1, 3, 30, 30},    // M = -0.18; gfmina just above 0.0735
+      {2, 100, 100, 25}, // largest additive variance
+      {2, 1, 50, 51},    // tiny negative mean-centred values
+      {1, 0, 0, 20},     // a = 0, d = -1
+  };
+  for (const QChar separator : {QChar(u'.'), QChar(u',')}) {
+    SetDecimalSeparator(separator);
+    for (const auto& set : sets) {
+      ChooseGene(set.gene);
+      SetPositions(set.aPos, set.dPos, set.pPos);
+      for (const BoxCase& c : BoxCases()) {
+        TEdit* box = (*form).*c.box;
+        const int L = c.gene == 0 ? set.gene : c.gene;
+        SCOPED_TRACE(testing::Message() << box->objectName().toStdString() << " gene " << set.gene << " a "
+                                        << set.aPos << " d " << set.dPos << " p " << set.pPos << " '"
+                                        << separator.toLatin1() << "'");
+        const QString tip = PlainText(ToolTip(box));
+        ASSERT_FALSE(tip.isEmpty());
+        EXPECT_FALSE(tip.contains(u'{')) << tip.toStdString();
+        const QStringList lines = tip.split(u'\n');
+        EXPECT_EQ(lines.first(), box->accessibleDescription());
+        EXPECT_EQ(lines.last().trimmed(), "shown as " + box->Text() + ".");
+        EXPECT_TRUE(lines.contains(L == 1 ? "Gene A now:" : "Gene B now:"));
+
+        const long double expected = c.value(L);
+        EXPECT_EQ(box->Text(), FormatFixed(expected, c.decimals));
+
+        // The clauses after "now:", each "name = expression = result".
+        const qsizetype now = lines.indexOf(QRegularExpression(QStringLiteral("Gene [AB] now:")));
+        ASSERT_GE(now, 0);
+        // The intermediate results that a clause names, computed here.
+        const std::map<QString, long double> intermediate = {{"M", Mean(L)}, {"α", Alpha(L)}};
+        std::optional<long double> result;
+        QString resultText;
+        for (qsizetype i = now + 1; i < lines.size() - 1; ++i) {
+          const QStringList parts = lines[i].trimmed().split(QStringLiteral(" = "));
+          resultText = parts.last();
+          result = ParseNumber(resultText);
+          ASSERT_TRUE(result) << lines[i].toStdString();
+          if (const auto named = intermediate.find(parts.first()); named != intermediate.end() && i < lines.size() - 2) {
+            EXPECT_EQ(resultText, FormatFixed(named->second, 3)) << lines[i].toStdString();
+          }
+          for (const QString& part : parts.mid(0, parts.size() - 1)) {
+            if (const std::optional<long double> value = Expression::Evaluate(part)) {
+              EXPECT_NEAR(*value, *result, 0.0025L) << lines[i].toStdString();
+            }
+          }
+        }
+        // The last clause's result is the box's quantity.
+        ASSERT_TRUE(result);
+        EXPECT_EQ(resultText.size() - resultText.indexOf(separator) - 1, c.decimals + 1) << resultText.toStdString();
+        EXPECT_NEAR(*result, expected, 0.5L * std::pow(10.0L, -(c.decimals + 1)) + 1e-12L);
+      }
+    }
+  }
+}
+
+// ------------------------------------------------------------ histogram
+
+TEST_F(Explain, HistogramToolTipsShowTheSampleAgainstTheTheory) {
+  TRadioButton* const buttons[] = {form->gALL, form->gA11, form->gA12, form->gA22,
+                                   form->gB11, form->gB12, form->gB22};
+  SetPositions(70, 80, 30);  // Gene A: a = 0.7, d = 0.6, p = 0.3
+  ChooseGene(2);
+  SetPositions(40, 30, 60);  // Gene B: a = 0.4, d = -0.4, p = 0.6
+  for (int filter = 0; filter <= 6; ++filter) {
+    SCOPED_TRACE(filter);
+    QTest::mouseClick(buttons[filter], Qt::LeftButton);
+    ASSERT_EQ(ModelState.genoFilter, filter);
+
+    // The individuals shown and their phenotypes, directly.
+    int n = 0;
+    long double sum = 0;
+    for (int i = 0; i < PopSize; ++i) {
+      const bool shown = filter == 0 || ModelState.indGeno[i][filter <= 3 ? 1 : 2] == (filter - 1) % 3 + 1;
+      if (!shown) continue;
+      ++n;
+      sum += ModelState.indPhen[i];
+    }
+    const long double mean = sum / n;
+    long double squares = 0;
+    for (int i = 0; i < PopSize; ++i) {
+      const bool shown = filter == 0 || ModelState.indGeno[i][filter <= 3 ? 1 : 2] == (filter - 1) % 3 + 1;
+      if (shown) squares += (ModelState.indPhen[i] - mean) * (ModelState.indPhen[i] - mean);
+    }
+    const long double variance = squares / (n - 1);
+
+    // What the model expects: 1000 times the Hardy-Weinberg frequency.
+    long double frequency = 1;
+    if (filter != 0) {
+      const long double p = ModelState.p[filter <= 3 ? 1 : 2];
+      const long double f[] = {(1 - p) * (1 - p), 2 * p * (1 - p), p * p};
+      frequency = f[(filter - 1) % 3];
+    }
+
+    const QString panel = PlainText(ToolTip(form->Panel8, QPoint(8, 100)));
+    EXPECT_TRUE(panel.contains(QRegularExpression(
+        QStringLiteral("Individuals\\s+%1\\s+%2 ± ").arg(n).arg(QRegularExpression::escape(FormatFixed(1000 * frequency, 1))))))
+        << panel.toStdString();
+    EXPECT_TRUE(panel.contains(QRegularExpression(QStringLiteral("Mean\\s+%1\\s").arg(QRegularExpression::escape(FormatFixed(mean, 3))))))
+        << panel.toStdString();
+    EXPECT_TRUE(panel.contains(QRegularExpression(QStringLiteral("Variance\\s+%1\\s").arg(QRegularExpression::escape(FormatFixed(variance, 3))))))
+        << panel.toStdString();
+
+    // The filter button says the same numbers.
+    const QString button = PlainText(ToolTip(buttons[filter]));
+    if (filter == 0) {
+      EXPECT_TRUE(button.contains(QStringLiteral("%1 individuals").arg(n))) << button.toStdString();
+    } else {
+      EXPECT_TRUE(button.contains(
+          QStringLiteral("= %1\n  this population has %2.").arg(FormatFixed(1000 * frequency, 1)).arg(n)))
+          << button.toStdString();
+    }
+
+    // Every bar: its class and the model's counts in it.
+    const Histogram h = ComputeHistogram(form->TrackBar1->Position());
+    for (int k = 1; k <= HistClasses; ++k) {
+      const auto i = static_cast<std::size_t>(k - 1);
+      const QString tip = PlainText(ToolTip(form->Panel8, OverBar(k, k % 2 == 0 ? 1 : 7)));
+      EXPECT_TRUE(tip.contains(QStringLiteral("class %1 of 25, from %2 (included) to %3 (%4)")
+                                   .arg(k)
+                                   .arg(FormatFixed(ClassLimit(h, k - 1), 3), FormatFixed(ClassLimit(h, k), 3),
+                                        k == HistClasses ? "included" : "not included")))
+          << k << tip.toStdString();
+      EXPECT_TRUE(tip.contains(QStringLiteral("%1 of the individuals shown fall in it (%2 of all individuals)")
+                                   .arg(h.selCount[i])
+                                   .arg(h.allCount[i])))
+          << k << tip.toStdString();
+      EXPECT_TRUE(tip.contains(QStringLiteral("the bar is %1 pixels high").arg(form->gBar[i]->Height())));
+    }
+  }
+}
+
+// ------------------------------------------------------------ nothing changes
+
+// Everything that explains the window only reads it: asking for every
+// tooltip, every What's This text, the help and what a screen reader reads
+// draws no population, writes nothing into the model and changes no pixel.
+TEST_F(Explain, AskingForEveryExplanationChangesNothing) {
+  const QImage before = form->grab().toImage();
+  const TModelState model = ModelState;
+  const std::uint32_t generator = genState;
+  const std::int64_t populations = form->PopulationsDrawn();
+
+  for (const auto& [control, at] : EveryToolTipPlace())
+    EXPECT_FALSE(ToolTip(control, at).isEmpty()) << control->objectName().toStdString();
+  QToolTip::hideText();
+
+  // Every control with a tooltip also has a What's This text.
+  for (const auto& [control, at] : EveryToolTipPlace()) {
+    ASSERT_FALSE(control->whatsThis().isEmpty()) << control->objectName().toStdString();
+    QHelpEvent event(QEvent::WhatsThis, at, control->mapToGlobal(at));
+    QApplication::sendEvent(control, &event);
+    QWhatsThis::hideText();
+  }
+
+  for (QWidget* w : form->findChildren<QWidget*>()) {
+    if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w)) {
+      a->text(QAccessible::Description);
+      a->text(QAccessible::Value);
+    }
+  }
+  ShowHelp(*form, QStringLiteral("model"));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(HelpWindow(*form)));
+  HelpWindow(*form)->close();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QApplication::processEvents();
+
+  EXPECT_EQ(genState, generator);
+  EXPECT_EQ(form->PopulationsDrawn(), populations);
+  EXPECT_EQ(std::memcmp(&ModelState, &model, sizeof model), 0);
+  EXPECT_EQ(form->grab().toImage(), before);
+}
+
+// ------------------------------------------------------------ help
+
+TEST_F(Explain, F1OpensTheHelpWhoseLinksAllLeadToSectionsAndEscClosesIt) {
+  form->pBar->setFocus();
+  QTest::keyClick(form->pBar, Qt::Key_F1);
+  QTextBrowser* help = HelpWindow(*form);
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+  EXPECT_TRUE(help->isWindow());
+  EXPECT_FALSE(help->isModal());
+  EXPECT_EQ(help->windowModality(), Qt::NonModal);
+
+  // Anchors and links of the page.
+  std::set<QString> anchors;
+  QStringList links;
+  for (QTextBlock block = help->document()->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      for (const QString& name : format.anchorNames()) anchors.insert(name);
+      if (format.isAnchor() && !format.anchorHref().isEmpty()) links << format.anchorHref();
+    }
+  }
+  EXPECT_GE(links.size(), 30);
+  for (const QString& link : links) {
+    SCOPED_TRACE(link.toStdString());
+    ASSERT_TRUE(link.startsWith(u'#'));
+    EXPECT_EQ(anchors.count(link.mid(1)), 1u);
+  }
+  // The sections that the page must cover, and that F1 opens at.
+  for (const char* section : {"window", "parameters", "alleles", "table", "plot", "variance", "histogram", "model",
+                              "hardy-weinberg", "genotypic-values", "mean", "mean-centred", "average-effect",
+                              "breeding-values", "variances", "phenotype", "classes", "class", "keyboard"})
+    EXPECT_EQ(anchors.count(section), 1u) << section;
+
+  // F1 on the parameters opened the page at their section: following the
+  // link to it changes nothing, going to the top does.
+  const int atParameters = help->verticalScrollBar()->value();
+  EXPECT_GT(atParameters, 0);
+  help->scrollToAnchor(QStringLiteral("parameters"));
+  EXPECT_EQ(help->verticalScrollBar()->value(), atParameters);
+  help->scrollToAnchor(QStringLiteral("top"));
+  EXPECT_LT(help->verticalScrollBar()->value(), atParameters);
+
+  // Not modal: the window still takes input while the help is open.
+  const std::int64_t populations = form->PopulationsDrawn();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QTest::keyClick(form->pBar, Qt::Key_Right);
+  EXPECT_EQ(form->PopulationsDrawn(), populations + 1);
+
+  help->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+  QTest::keyClick(help, Qt::Key_Escape);
+  EXPECT_FALSE(help->isVisible());
+}
+
+TEST_F(Explain, ContextMenuHelpOpensTheHelp) {
+  QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, form->Label8->mapTo(form.get(), QPoint(10, 10)));
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QAction* help = nullptr;
+  for (QAction* action : menu->actions())
+    if (action->text() == "Help") help = action;
+  ASSERT_NE(help, nullptr);
+  help->trigger();
+  ASSERT_NE(HelpWindow(*form), nullptr);
+  EXPECT_TRUE(HelpWindow(*form)->isVisible());
+}
+
+// ------------------------------------------------------------ What's This?
+
+TEST_F(Explain, ShiftF1ThenAClickExplainsTheControlAndLeavesItAlone) {
+  const std::int64_t populations = form->PopulationsDrawn();
+  form->Gene->setFocus();
+  QTest::keyClick(form->Gene, Qt::Key_F1, Qt::ShiftModifier);
+  ASSERT_TRUE(QWhatsThis::inWhatsThisMode());
+  // A click on the scroll bar's right arrow would move p and draw a
+  // population; here it asks what the bar is.
+  QTest::mouseClick(form->pBar, Qt::LeftButton, {}, QPoint(form->pBar->width() - 3, 4));
+  EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+  QWidget* shown = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->inherits("QWhatsThat")) shown = w;
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(form->pBar->Position(), 50);
+  EXPECT_EQ(form->PopulationsDrawn(), populations);
+  EXPECT_TRUE(form->pBar->whatsThis().contains("frequency of allele A1"));
+}
+
+// ------------------------------------------------------------ accessibility
+
+TEST_F(Explain, ScreenReadersReadParametersAndSummaries) {
+  const struct {
+    QWidget* bar;
+    const char* value;
+    double number;
+  } bars[] = {
+      {form->aBar, "0.50", 0.5}, {form->dBar, "0.00", 0.0}, {form->pBar, "0.500", 0.5},
+      {form->proSpecVarBar, "0.20", 0.2}, {form->TrackBar1, "4", 4.0},
+  };
+  for (const auto& b : bars) {
+    SCOPED_TRACE(b.bar->objectName().toStdString());
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b.bar);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(QAccessible::Value), b.value);
+    ASSERT_NE(a->valueInterface(), nullptr);
+    EXPECT_NEAR(a->valueInterface()->currentValue().toDouble(), b.number, 1e-6);
+    // The first line of the tooltip describes the control.
+    EXPECT_EQ(a->text(QAccessible::Description), PlainText(ToolTip(b.bar)).split(u'\n').first());
+  }
+  // d moves with its bar; the separator is the window's.
+  SetDecimalSeparator(u',');
+  form->dBar->SetPosition(60);
+  QAccessibleInterface* d = QAccessible::queryAccessibleInterface(form->dBar);
+  EXPECT_EQ(d->text(QAccessible::Value), "0,20");
+  EXPECT_NEAR(d->valueInterface()->minimumValue().toDouble(), -1.0, 1e-6);
+  EXPECT_NEAR(d->valueInterface()->maximumValue().toDouble(), 1.0, 1e-6);
+  // A screen reader that sets the value moves the bar, as the user would.
+  const std::int64_t populations = form->PopulationsDrawn();
+  d->valueInterface()->setCurrentValue(-0.5);
+  EXPECT_EQ(form->dBar->Position(), 25);
+  EXPECT_EQ(ModelState.d[1], Single(-0.5f));
+  EXPECT_EQ(form->PopulationsDrawn(), populations + 1);
+  SetDecimalSeparator(u'.');
+
+  // The plot: its nine values; the histogram: its fullest class and mean.
+  const QString plot = QAccessible::queryAccessibleInterface(form->GenoBox)->text(QAccessible::Description);
+  EXPECT_TRUE(plot.contains("True values 22: -0.500, 12: -0.500, 11: 0.500")) << plot.toStdString();
+  EXPECT_TRUE(plot.contains("Regression values 22: -0.667, 12: -0.167, 11: 0.333")) << plot.toStdString();
+  EXPECT_TRUE(plot.contains(QStringLiteral("Mean-centred values 22: %1, 12: %2, 11: %3")
+                                .arg(FormatFixed(ModelState.meanminusa[1], 3), FormatFixed(ModelState.meand[1], 3),
+                                     FormatFixed(ModelState.meanplusa[1], 3))))
+      << plot.toStdString();
+
+  const Histogram h = ComputeHistogram(form->TrackBar1->Position());
+  int fullest = 0;
+  for (int k = 1; k < HistClasses; ++k)
+    if (h.allCount[static_cast<std::size_t>(k)] > h.allCount[static_cast<std::size_t>(fullest)]) fullest = k;
+  long double sum = 0;
+  for (int i = 0; i < PopSize; ++i) sum += ModelState.indPhen[i];
+  const QString histogram = QAccessible::queryAccessibleInterface(form->Panel8)->text(QAccessible::Description);
+  EXPECT_TRUE(histogram.contains(QStringLiteral("Most in class %1 of 25").arg(fullest + 1))) << histogram.toStdString();
+  EXPECT_TRUE(histogram.contains(QStringLiteral(": %1.").arg(h.allCount[static_cast<std::size_t>(fullest)])));
+  EXPECT_TRUE(histogram.contains(QStringLiteral("Sample mean %1.").arg(FormatFixed(sum / PopSize, 3))))
+      << histogram.toStdString();
+}
+
+}  // namespace
