@@ -60,9 +60,11 @@ bench: build
 package: build
 	cd $(BUILD) && cpack
 
-# The picture of the window in the README: an offscreen render after start-up.
+# The pictures in the README: offscreen renders after start-up, of the window
+# and of the window with the tooltip of the additive variance of Gene A.
 screenshot: build
 	./$(BUILD)/tools/render_window docs/window.png
+	./$(BUILD)/tools/render_window docs/tooltip.png tooltip qtlVarA
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan

@@ -1,15 +1,54 @@
 // Renders the main window after start-up, offscreen, to a PNG file:
-//   render_window OUTPUT.png
+//   render_window OUTPUT.png                    the window
+//   render_window OUTPUT.png tooltip CONTROL [X Y]
+//                                               the window with the tooltip of
+//                                               CONTROL, asked for at (X, Y) in
+//                                               the control (its centre if not
+//                                               given)
+//   render_window OUTPUT.png whatsthis CONTROL  the window with CONTROL's
+//                                               What's This text
+//   render_window OUTPUT.png help [SECTION]     the help window
 #include <QApplication>
+#include <QHelpEvent>
+#include <QPainter>
 #include <QTest>
+#include <QTextBrowser>
+#include <QWhatsThis>
 #include <cstdio>
 
 #include "controls.h"
+#include "help_window.h"
 #include "main_window.h"
 
+namespace {
+
+// The visible top-level widget of Qt's class `className` (a tooltip or a
+// What's This text), or null.
+QWidget* Popup(const char* className) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->inherits(className)) return w;
+  return nullptr;
+}
+
+// The window with `popup` drawn over it where it stands on the screen.
+QImage WindowWith(TForm1& form, QWidget* popup) {
+  const QRect windowRect(form.mapToGlobal(QPoint(0, 0)), form.size());
+  const QRect popupRect(popup->pos(), popup->size());
+  const QRect all = windowRect.united(popupRect).adjusted(-8, -8, 8, 8);
+  QImage image(all.size(), QImage::Format_RGB32);
+  image.fill(QColor(255, 255, 255));
+  QPainter p(&image);
+  p.drawPixmap(windowRect.topLeft() - all.topLeft(), form.grab());
+  p.drawPixmap(popupRect.topLeft() - all.topLeft(), popup->grab());
+  return image;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s OUTPUT.png [tooltip CONTROL [X Y] | whatsthis CONTROL | help [SECTION]]\n",
+                 argv[0]);
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -20,7 +59,43 @@ int main(int argc, char** argv) {
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   QApplication::processEvents();
-  if (!form.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+
+  const QString output = QString::fromLocal8Bit(argv[1]);
+  const QString mode = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+  QImage image;
+  if (mode.isEmpty()) {
+    image = form.grab().toImage();
+  } else if (mode == "help") {
+    ShowHelp(form, argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
+    QTextBrowser* help = HelpWindow(form);
+    if (!QTest::qWaitForWindowExposed(help)) return 1;
+    QApplication::processEvents();
+    image = help->grab().toImage();
+  } else if ((mode == "tooltip" || mode == "whatsthis") && argc > 3) {
+    auto* control = form.findChild<QWidget*>(QString::fromLocal8Bit(argv[3]));
+    if (control == nullptr) {
+      std::fprintf(stderr, "no control %s\n", argv[3]);
+      return 2;
+    }
+    const QPoint at = argc > 5 ? QPoint(std::atoi(argv[4]), std::atoi(argv[5])) : control->rect().center();
+    if (mode == "tooltip") {
+      QHelpEvent event(QEvent::ToolTip, at, control->mapToGlobal(at));
+      QApplication::sendEvent(control, &event);
+    } else {
+      QWhatsThis::showText(control->mapToGlobal(at), control->whatsThis(), control);
+    }
+    QApplication::processEvents();
+    QWidget* popup = Popup(mode == "tooltip" ? "QTipLabel" : "QWhatsThat");
+    if (popup == nullptr) {
+      std::fprintf(stderr, "%s shows no %s\n", argv[3], argv[2]);
+      return 1;
+    }
+    image = WindowWith(form, popup);
+  } else {
+    std::fprintf(stderr, "unknown mode %s\n", argv[2]);
+    return 2;
+  }
+  if (!image.save(output, "PNG")) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return 1;
   }

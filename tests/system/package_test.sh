@@ -34,7 +34,8 @@ for path in ./usr/bin/tarnwick ./usr/share/applications/tarnwick.desktop \
             ./usr/share/man/man1/tarnwick.1.gz ./usr/share/doc/tarnwick/copyright \
             ./usr/share/doc/tarnwick/changelog.gz ./usr/share/metainfo/org.example.tarnwick.metainfo.xml \
             ./usr/share/icons/hicolor/scalable/apps/tarnwick.svg \
-            ./usr/share/doc/tarnwick/README.md ./usr/share/doc/tarnwick/docs/window.png; do
+            ./usr/share/doc/tarnwick/README.md ./usr/share/doc/tarnwick/docs/window.png \
+            ./usr/share/doc/tarnwick/docs/tooltip.png; do
   grep -q -- " $path\$" <<< "$contents" || fail "does not hold $path"
 done
 
