@@ -58,7 +58,3 @@ Extended DominanceDeviation(Locus L, std::int32_t code) {
     default: return 0;
   }
 }
-
-Extended RegressionValue(int k) {
-  return Extended{ModelState.regIntercept} + k * Extended{ModelState.regSlope};
-}

@@ -35,7 +35,3 @@ Extended BreedingValue(Locus L, std::int32_t code);
 // Dominance deviation, what the breeding value leaves of the mean-centred
 // value: -2q^2 d (A1A1), 2pq d (A1A2), -2p^2 d (A2A2).
 Extended DominanceDeviation(Locus L, std::int32_t code);
-
-// The value of the plot's regression line at k A1 alleles (k = 0, 1, 2):
-// regIntercept + k * regSlope, from the line that the plot stored last.
-Extended RegressionValue(int k);

@@ -40,6 +40,10 @@ void ComputeRegressionLine(Locus L) {
       static_cast<Single>(((((-a) + d) + a) - 3 * Extended(ModelState.regSlope)) / 3);
 }
 
+Extended RegressionValue(int k) {
+  return Extended(ModelState.regIntercept) + k * Extended(ModelState.regSlope);
+}
+
 Extended q(Locus L) { return 1 - pOf(L); }
 
 Extended freqA2A2(Locus L) { return q(L) * q(L); }

@@ -15,6 +15,10 @@ void ComputeLocusValues(Locus L);
 // same weight. Its slope is a, its intercept d / 3 - a.
 void ComputeRegressionLine(Locus L);
 
+// The stored regression line's value at k A1 alleles (k = 0, 1, 2):
+// regIntercept + k * regSlope.
+Extended RegressionValue(int k);
+
 Extended q(Locus L);          // 1 - p
 Extended freqA2A2(Locus L);   // q * q
 Extended freqA1A2(Locus L);   // (2 * p) * q

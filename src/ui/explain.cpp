@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 
+#include "bar_encoding.h"
 #include "breeding_values.h"
 #include "format_fixed.h"
 #include "help/tooltip_texts.h"
@@ -132,34 +133,38 @@ QString ValueBoxTip(const TForm1& form, const TEdit* box, const ValueBoxText& ro
 
 // ------------------------------------------------------------ bars
 
-// How a bar's position encodes its parameter: value = (position - offset)
-// * step, rounded to Single as the handler stores it.
-struct BarScale {
+// What a bar's position stands for, and with how many decimals the window
+// writes it. The histogram's scale is its position itself.
+struct BarReading {
   const char* bar;
-  Extended step;
-  int offset;
+  const BarEncoding* encoding;  // none: the position itself
   int decimals;
+
+  Extended ValueAt(int position) const { return encoding ? encoding->ValueAt(position) : position; }
+  int PositionOf(Extended value) const {
+    return encoding ? encoding->PositionOf(static_cast<Single>(value)) : Round(value);
+  }
+  Extended Step() const { return encoding ? encoding->scale : 1; }
 };
 
-constexpr BarScale BarScales[] = {
-    {"aBar", 0.01L, 0, 2},          {"dBar", 0.02L, 50, 2}, {"pBar", 0.01L, 0, 3},
-    {"proSpecVarBar", 0.02L, 0, 2}, {"TrackBar1", 1, 0, 0},
+constexpr BarReading BarReadings[] = {
+    {"aBar", &aEncoding, 2},
+    {"dBar", &dEncoding, 2},
+    {"pBar", &pEncoding, 3},
+    {"proSpecVarBar", &proSpecVarEncoding, 2},
+    {"TrackBar1", nullptr, 0},
 };
 
-std::optional<BarScale> ScaleOf(const QWidget* bar) {
-  for (const BarScale& s : BarScales)
-    if (bar->objectName() == QLatin1String(s.bar)) return s;
+std::optional<BarReading> ReadingOf(const QWidget* bar) {
+  for (const BarReading& r : BarReadings)
+    if (bar->objectName() == QLatin1String(r.bar)) return r;
   return std::nullopt;
 }
 
-Extended BarValue(const BarScale& scale, int position) {
-  return static_cast<Single>((position - scale.offset) * scale.step);
-}
-
 QString BarTip(const TForm1& form, const QAbstractSlider* bar, const ControlText& row) {
-  const BarScale scale = *ScaleOf(bar);
+  const BarReading reading = *ReadingOf(bar);
   Numbers numbers = {{"position", QString::number(bar->value())},
-                     {"value", Num(BarValue(scale, bar->value()), scale.decimals)},
+                     {"value", Num(reading.ValueAt(bar->value()), reading.decimals)},
                      {"gene", GeneName(CurrentLocus(form))}};
   if (bar == form.TrackBar1) {
     const Histogram h = ComputeHistogram(bar->value());
@@ -380,8 +385,8 @@ class Explainer : public QObject {
 // A scroll bar or track bar whose value reads as the parameter it sets.
 class BarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
-  BarAccessible(QAbstractSlider* bar, QAccessible::Role role, BarScale scale)
-      : QAccessibleWidget(bar, role), scale_(scale) {}
+  BarAccessible(QAbstractSlider* bar, QAccessible::Role role, BarReading reading)
+      : QAccessibleWidget(bar, role), reading_(reading) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
@@ -397,17 +402,17 @@ class BarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
   // Moves the bar as the platform's own slider interface would: by setting
   // its position.
   void setCurrentValue(const QVariant& value) override {
-    Bar()->setValue(Round(value.toDouble() / static_cast<double>(scale_.step)) + scale_.offset);
+    Bar()->setValue(reading_.PositionOf(value.toDouble()));
   }
   QVariant maximumValue() const override { return Value(Bar()->maximum()); }
   QVariant minimumValue() const override { return Value(Bar()->minimum()); }
-  QVariant minimumStepSize() const override { return static_cast<double>(scale_.step); }
+  QVariant minimumStepSize() const override { return static_cast<double>(reading_.Step()); }
 
  private:
   QAbstractSlider* Bar() const { return static_cast<QAbstractSlider*>(widget()); }
-  QVariant Value(int position) const { return static_cast<double>(BarValue(scale_, position)); }
+  QVariant Value(int position) const { return static_cast<double>(reading_.ValueAt(position)); }
 
-  BarScale scale_;
+  BarReading reading_;
 };
 
 // The plot or the histogram: its description says what it is and then what
@@ -431,10 +436,10 @@ QAccessibleInterface* ExplainedAccessible(const QString& key, QObject* object) {
   auto* form = widget == nullptr ? nullptr : qobject_cast<TForm1*>(widget->window());
   if (form == nullptr) return nullptr;
   if (key == QLatin1String("TScrollBar") || key == QLatin1String("TTrackBar")) {
-    const std::optional<BarScale> scale = ScaleOf(widget);
-    if (!scale) return nullptr;
+    const std::optional<BarReading> reading = ReadingOf(widget);
+    if (!reading) return nullptr;
     const auto role = key == QLatin1String("TScrollBar") ? QAccessible::ScrollBar : QAccessible::Slider;
-    return new BarAccessible(static_cast<QAbstractSlider*>(widget), role, *scale);
+    return new BarAccessible(static_cast<QAbstractSlider*>(widget), role, *reading);
   }
   if (widget == form->GenoBox) return new SummaryAccessible(widget, [form] { return PlotSummary(*form); });
   if (widget == form->Panel8)
@@ -465,9 +470,9 @@ QString ToolTipText(const TForm1& form, const QWidget* control, QPoint pos) {
 }
 
 QString BarValueText(const QWidget* bar) {
-  const std::optional<BarScale> scale = ScaleOf(bar);
-  if (!scale) return {};
-  return Num(BarValue(*scale, static_cast<const QAbstractSlider*>(bar)->value()), scale->decimals);
+  const std::optional<BarReading> reading = ReadingOf(bar);
+  if (!reading) return {};
+  return Num(reading->ValueAt(static_cast<const QAbstractSlider*>(bar)->value()), reading->decimals);
 }
 
 QString PlotSummary(const TForm1& form) {

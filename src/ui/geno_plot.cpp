@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "colours.h"
+#include "locus_values.h"
 
 namespace {
 
@@ -78,12 +79,10 @@ void PaintGenoPlot(TCanvas& canvas, int W, int H, Locus L, QColor btnFace) {
   Mark(canvas, g.GenoX(2), g.ValueY(m.meanplusa[L]));
 
   // The regression line of the true values on the gene counts.
-  const auto regression = [&](int k) { return Extended(m.regIntercept) + k * Extended(m.regSlope); };
-
   canvas.SetPenColor(clBlue);
-  for (int k = 0; k < 3; ++k) Mark(canvas, g.GenoX(k), g.ValueY(regression(k)));
-  canvas.MoveTo(g.GenoX(0), g.ValueY(regression(0)) + 2);
-  canvas.LineTo(g.GenoX(2), g.ValueY(regression(2)) + 2);
+  for (int k = 0; k < 3; ++k) Mark(canvas, g.GenoX(k), g.ValueY(RegressionValue(k)));
+  canvas.MoveTo(g.GenoX(0), g.ValueY(RegressionValue(0)) + 2);
+  canvas.LineTo(g.GenoX(2), g.ValueY(RegressionValue(2)) + 2);
 
   // True genotypic values, drawn last so that they cover the others.
   canvas.SetPenColor(clRed);

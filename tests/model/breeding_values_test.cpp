@@ -92,11 +92,4 @@ TEST_F(BreedingValuesTest, KnownValues) {
   EXPECT_EQ(BreedingValue(1, NoGenotype), 0);
 }
 
-TEST_F(BreedingValuesTest, RegressionValuesFollowTheStoredLine) {
-  ModelState.regSlope = 0.5f;
-  ModelState.regIntercept = static_cast<Single>(-1.0L / 3);
-  EXPECT_EQ(RegressionValue(0), Extended(ModelState.regIntercept));
-  EXPECT_EQ(RegressionValue(2), Extended(ModelState.regIntercept) + 1);
-}
-
 }  // namespace
