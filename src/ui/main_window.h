@@ -65,8 +65,8 @@ class TForm1 : public QWidget, public ExportedWindow {
   TShape *Shape8, *Shape11, *Shape12, *Shape25, *Shape26, *Shape27;
   TShape *Shape28, *Shape29, *Shape30, *Shape31, *Shape32, *Shape33;
   TLabel *Label21, *Label22;
-  // The digits name the allele pair as 11, 12, 22 counted from the A2 side:
-  // gA11 and gB11 show A2A2, gA12 and gB12 A1A2, gA22 and gB22 A1A1.
+  // The digits are not the alleles: gA11 and gB11 show A2A2, gA12 and gB12
+  // A1A2, gA22 and gB22 A1A1.
   TRadioButton* gALL;
   TRadioButton *gA11, *gA12, *gA22;
   TRadioButton *gB11, *gB12, *gB22;
@@ -76,7 +76,7 @@ class TForm1 : public QWidget, public ExportedWindow {
   TShape *Shape35, *Shape36;
 
   // Below the histogram.
-  TTrackBar* TrackBar1;  // the histogram's scale: its x-axis runs from -s to +s
+  TTrackBar* TrackBar1;  // the histogram's scale s, shown as -s and +s under its axis
   TLabel *minLabel, *Label31, *maxLabel, *Label33, *Label16, *Label34;
 
   // Event handlers.
