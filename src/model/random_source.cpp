@@ -25,3 +25,15 @@ Single NormalDeviate() {
   const Extended k = Cosine(TwoPi * Extended{u2});
   return static_cast<Single>(r * k);
 }
+
+std::uint32_t GeneratorStateAfter(std::uint32_t state, std::uint64_t draws) {
+  // One draw is the map x -> multiplier * x + increment; stepMul and stepAdd
+  // hold the map of 2^k draws, composed with itself at each bit of the count.
+  std::uint32_t stepMul = GeneratorMultiplier, stepAdd = GeneratorIncrement;
+  for (; draws != 0; draws >>= 1) {
+    if ((draws & 1u) != 0) state = stepMul * state + stepAdd;
+    stepAdd = stepMul * stepAdd + stepAdd;
+    stepMul = stepMul * stepMul;
+  }
+  return state;
+}

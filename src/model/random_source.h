@@ -25,3 +25,9 @@ Extended UniformRandom();
 // One standard normal deviate from two fresh uniform values (Box-Muller,
 // cosine branch).
 Single NormalDeviate();
+
+// The state that `draws` draws lead to from `state`, in about 64 steps
+// whatever the count. The sequence repeats after 2^32 draws, so a count
+// taken modulo 2^64 gives the same state, and going back n draws is going
+// forward 2^32 - n.
+std::uint32_t GeneratorStateAfter(std::uint32_t state, std::uint64_t draws);

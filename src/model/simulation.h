@@ -4,6 +4,10 @@
 
 #include "model_state.h"
 
+// The uniform draws that one population takes: two genotypes and the two
+// uniforms of one environmental deviate for every individual.
+inline constexpr std::uint64_t UniformDrawsPerPopulation = 4 * PopSize;
+
 // Phase 1: draws both genotypes of every individual (2000 uniform draws) and
 // sets indGeno and the genetic part of indPhen.
 void DrawGenotypes();

@@ -67,4 +67,15 @@ TEST_F(RandomSourceTest, DeviateAtBoundaryDraws) {
   EXPECT_EQ(genState, 0u);
 }
 
+// Jumps over many draws at once agree with drawing one by one, and the
+// sequence comes back to its start after 2^32 draws.
+TEST_F(RandomSourceTest, JumpAheadAgreesWithStepping) {
+  for (std::uint32_t start : {0u, 1u, 2884733762u, 0xFFFFFFFFu})
+    for (int draws : {0, 1, 2, 3, 4000, 12345}) EXPECT_EQ(GeneratorStateAfter(start, draws), StateAfter(start, draws)) << start << " " << draws;
+  const std::uint64_t period = std::uint64_t{1} << 32;
+  EXPECT_EQ(GeneratorStateAfter(870078620u, period), 870078620u);
+  EXPECT_EQ(GeneratorStateAfter(StateAfter(870078620u, 4000), period - 4000), 870078620u);
+  EXPECT_EQ(GeneratorStateAfter(5u, ~std::uint64_t{0}), StateBefore(5u));  // 2^64 - 1 draws: one back
+}
+
 }  // namespace
