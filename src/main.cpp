@@ -1,5 +1,6 @@
-// Tarnwick: the program's entry. Creates the application and the main
-// window, and runs the event loop until the window is closed.
+// Tarnwick: the program's entry. Reads the command line, creates the
+// application and the main window, and runs the event loop until the window
+// is closed.
 
 #include <QApplication>
 #include <QMessageBox>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <exception>
 
+#include "command_line.h"
 #include "controls.h"
 #include "main_window.h"
 #include "program_icon.h"
@@ -51,6 +53,10 @@ bool PlatformOnCommandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const CommandLine command = ReadCommandLine(argc, argv);
+  if (command.run == CommandLine::Run::Exit) return command.exitStatus;
+  if (command.run == CommandLine::Run::Files) return WriteExampleFiles(argc, argv, command);
+
   // Without a display and without an explicit platform, Qt would abort while
   // looking for one; say what is missing instead.
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -70,6 +76,7 @@ int main(int argc, char** argv) {
   UseFixedStyle();
 
   TForm1 Form1;
+  if (!command.example.isEmpty()) OpenExampleOnStart(Form1, command.example);
   Form1.show();
   return QApplication::exec();
 }

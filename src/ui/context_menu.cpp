@@ -11,6 +11,7 @@
 #include <QSettings>
 
 #include "controls.h"
+#include "example_files.h"
 #include "help_window.h"
 #include "main_window.h"
 #include "population_csv.h"
@@ -52,6 +53,10 @@ QString PictureName(PictureArea area, int scale) {
   return name + QStringLiteral(".png");
 }
 
+QString ExampleFilter() {
+  return QStringLiteral("Tarnwick example (*.%1);;All files (*)").arg(QString::fromLatin1(ExampleSuffix));
+}
+
 void SavePicture(TForm1& form, PictureArea area, int scale) {
   // The picture shows the window as it was when the user chose the action.
   const QByteArray png = PngBytes(TakePicture(form, area, scale));
@@ -67,6 +72,25 @@ void SavePopulation(TForm1& form) {
                                    QStringLiteral("population-%1.csv").arg(number),
                                    QStringLiteral("CSV file (*.csv)"), QStringLiteral("csv"));
   if (!path.isEmpty()) SaveAndReport(&form, path, csv, QStringLiteral("the population"));
+}
+
+void SaveExample(TForm1& form) {
+  const QByteArray example = ExampleFileBytes(form);
+  const QString path = AskSavePath(&form, QStringLiteral("Save example"),
+                                   QStringLiteral("example-%1.tarnwick").arg(form.PopulationsDrawn()),
+                                   ExampleFilter(), QString::fromLatin1(ExampleSuffix));
+  if (!path.isEmpty()) SaveAndReport(&form, path, example, QStringLiteral("the example"));
+}
+
+void OpenExample(TForm1& form) {
+  QFileDialog dialog(&form, QStringLiteral("Open example"), LastFolder(), ExampleFilter());
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString path = dialog.selectedFiles().constFirst();
+  LastFolder() = QFileInfo(path).absolutePath();
+  OpenExampleFile(form, path);
 }
 
 // ------------------------------------------------------------ opening
@@ -147,7 +171,20 @@ void AddWindowActions(QMenu& menu, TForm1& form, PictureArea area) {
                  [f] { QApplication::clipboard()->setText(TableText(*f)); });
   menu.addAction(QStringLiteral("Save population as CSV…"), [f] { SavePopulation(*f); });
   menu.addSeparator();
+  menu.addAction(QStringLiteral("Open example…"), [f] { OpenExample(*f); });
+  menu.addAction(QStringLiteral("Save example…"), [f] { SaveExample(*f); });
+  menu.addSeparator();
   menu.addAction(QStringLiteral("Help"), [f] { ShowHelp(*f); });
+}
+
+bool OpenExampleFile(TForm1& form, const QString& path) {
+  const LoadedExample loaded = LoadExampleFile(path);
+  if (!loaded.example) {
+    ReportExampleFault(&form, loaded.error);
+    return false;
+  }
+  form.ShowExample(*loaded.example);
+  return true;
 }
 
 bool SaveAndReport(QWidget* parent, const QString& path, const QByteArray& bytes,
@@ -155,4 +192,8 @@ bool SaveAndReport(QWidget* parent, const QString& path, const QByteArray& bytes
   const std::optional<QString> error = SaveWholeFile(path, bytes, what);
   if (error) QMessageBox::critical(parent, QStringLiteral("Tarnwick"), *error);
   return !error;
+}
+
+void ReportExampleFault(QWidget* parent, const QString& error) {
+  QMessageBox::critical(parent, QStringLiteral("Tarnwick"), error + QStringLiteral(" The window is unchanged."));
 }

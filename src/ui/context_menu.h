@@ -1,6 +1,7 @@
 #pragma once
 // The window's context menu: pictures of the plot, the histogram or the
-// whole window, the value table, and the population, out of the window.
+// whole window, the value table, and the population, out of the window;
+// examples saved and opened.
 //
 // A right click anywhere in the window, or the menu key or Shift+F10 on the
 // focused control, opens it. Over the plot the pictures are of the plot,
@@ -22,8 +23,19 @@ void InstallContextMenus(TForm1& form);
 // Adds the window's actions to `menu`, the pictures being of `area`:
 //   "Copy picture", "Copy picture at 2×", "Save picture as…",
 //   "Save picture at 2× as…", a separator, "Copy table",
-//   "Save population as CSV…", a separator, "Help".
+//   "Save population as CSV…", a separator, "Open example…",
+//   "Save example…", a separator, "Help".
 void AddWindowActions(QMenu& menu, TForm1& form, PictureArea area);
+
+// Brings the window into the state of the example file at `path`; when the
+// file cannot be read or is not an example, shows one message box over the
+// window that names the file and the fault, and leaves the window as it
+// was. Returns whether the example was opened.
+bool OpenExampleFile(TForm1& form, const QString& path);
+
+// The one message box for an example that could not be opened: `error`
+// from LoadExampleFile, and that the window is unchanged.
+void ReportExampleFault(QWidget* parent, const QString& error);
 
 // Saves `bytes` at `path` (see SaveWholeFile); when that fails, shows one
 // message box over `parent` that says what failed and where. Returns whether

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "controls.h"
+#include "example_file.h"
 #include "export.h"
 #include "model_state.h"
 
@@ -109,6 +110,12 @@ class TForm1 : public QWidget, public ExportedWindow {
   QRect PlotRect() const override;
   QRect HistogramRect() const override;
   ShownTable TableTexts() const override;
+
+  // The window as an example, with the generator state from which its
+  // population was drawn; and the window brought into the state of an
+  // example without drawing any population but the example's own.
+  Example CurrentExample() const;
+  void ShowExample(const Example& example);
 
  protected:
   // Follows the system's decimal separator when the system announces a

@@ -35,7 +35,8 @@ namespace {
 
 const QStringList WindowActions = {
     "Copy picture", "Copy picture at 2×",     "Save picture as…", "Save picture at 2× as…", "",
-    "Copy table",   "Save population as CSV…", "",                 "Help",
+    "Copy table",   "Save population as CSV…", "",
+    "Open example…", "Save example…", "", "Help",
 };
 
 QStringList Texts(const QMenu* menu) {

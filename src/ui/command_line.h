@@ -1,0 +1,42 @@
+#pragma once
+// The program's command line:
+//
+//   tarnwick [FILE]        the window, with the example FILE opened in it
+//   tarnwick --example FILE --save-population OUT.csv --save-table OUT.tsv
+//                          no window and no display: writes the example's
+//                          population and value table (either or both),
+//                          exactly as the window's menu items do, and exits
+//   tarnwick --help | --version
+//
+// Qt's own options (-platform, -style, ...) are left to the application.
+
+#include <QString>
+
+class TForm1;
+
+struct CommandLine {
+  enum class Run {
+    Window,  // start the window, opening `example` if one is named
+    Files,   // write the files of --save-population / --save-table
+    Exit,    // done already (help, version, or a command line in error)
+  };
+  Run run = Run::Window;
+  int exitStatus = 0;  // when Run::Exit
+  QString example;
+  QString populationPath, tablePath;
+};
+
+// Reads the command line before the application exists. Prints the help or
+// the version on standard output, and a command line in error with the
+// usage on standard error (status 2), and then says Run::Exit.
+CommandLine ReadCommandLine(int argc, char** argv);
+
+// Writes the files of a Run::Files command line, without a display. Returns
+// the program's exit status: 0 when every file was written, otherwise 1
+// after one line on standard error that says what went wrong.
+int WriteExampleFiles(int argc, char** argv, const CommandLine& command);
+
+// Opens the example named on the command line in a window not yet shown; a
+// file that cannot be opened is reported in a message box over the window
+// once it shows, and the window stays as it started.
+void OpenExampleOnStart(TForm1& form, const QString& path);

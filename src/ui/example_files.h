@@ -1,0 +1,22 @@
+#pragma once
+// Example files: the window's state saved as an example, and an example read
+// back from a file, whole and checked, before anything of it is used.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "example_file.h"
+
+class TForm1;
+
+// The bytes of the example file that holds the window as it is now.
+QByteArray ExampleFileBytes(const TForm1& form);
+
+// The example in the file at `path`, or else one sentence that names the
+// file and says what is wrong with it or why it cannot be read.
+struct LoadedExample {
+  std::optional<Example> example;
+  QString error;
+};
+LoadedExample LoadExampleFile(const QString& path);

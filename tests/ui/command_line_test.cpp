@@ -1,0 +1,136 @@
+// The program's command line, run as a user runs it, without a display:
+// files written from an example are the bytes of the window's menu items;
+// errors give one line and a non-zero status.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "example_files.h"
+#include "export.h"
+#include "population_csv.h"
+#include "fresh_window.h"
+#include "main_window.h"
+
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  QByteArray out, err;
+};
+
+// The program with `arguments`, with no display and no platform chosen.
+Outcome Tarnwick(const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QString::fromLatin1(name));
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(TARNWICK_PROGRAM), arguments);
+  EXPECT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class CommandLine : public FreshWindow {
+ protected:
+  QTemporaryDir folder;
+  QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+};
+
+TEST_F(CommandLine, WritesTheBytesOfTheMenuItemsForAnExample) {
+  // A window away from its start, on Gene B.
+  QTest::keyClick(form->pBar, Qt::Key_PageUp);
+  QListWidget* list = form->Gene;
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+  QTest::keyClick(form->dBar, Qt::Key_End);
+  QTest::keyClick(form->TrackBar1, Qt::Key_Home);
+  QTest::mouseClick(form->gA12, Qt::LeftButton);
+  QFile example(Path("lesson.tarnwick"));
+  ASSERT_TRUE(example.open(QIODevice::WriteOnly));
+  example.write(ExampleFileBytes(*form));
+  example.close();
+
+  const Outcome run = Tarnwick({"--example", example.fileName(), "--save-population", Path("p.csv"),
+                            "--save-table", Path("t.tsv")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, QByteArray());
+  EXPECT_EQ(run.out, QByteArray());
+  EXPECT_EQ(Contents(Path("p.csv")).toStdString(), PopulationCsv(form->PopulationsDrawn()));
+  EXPECT_EQ(Contents(Path("t.tsv")), TableText(*form).toUtf8());
+
+  // Either one alone.
+  EXPECT_EQ(Tarnwick({"--save-table", Path("only.tsv"), "--example", example.fileName()}).status, 0);
+  EXPECT_EQ(Contents(Path("only.tsv")), TableText(*form).toUtf8());
+  EXPECT_FALSE(QFile::exists(Path("only.csv")));
+}
+
+TEST_F(CommandLine, ErrorsGiveOneLineAndAStatus) {
+  QFile bad(Path("bad.tarnwick"));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("{\"format\": \"tarnwick-example\", \"version\": 9}\n");
+  bad.close();
+  QFile good(Path("good.tarnwick"));
+  ASSERT_TRUE(good.open(QIODevice::WriteOnly));
+  good.write(ExampleFileBytes(*form));
+  good.close();
+
+  const struct {
+    const char* what;
+    QStringList arguments;
+    int status;
+    QString error;  // how standard error begins
+  } cases[] = {
+      {"a bad example", {"--example", bad.fileName(), "--save-population", Path("out.csv")}, 1,
+       "tarnwick: Could not open the example \u201c" + QDir::toNativeSeparators(bad.fileName()) +
+           "\u201d: it is an example of version 9, written by a newer Tarnwick; this one reads version 1.\n"},
+      {"no such example", {"--example", Path("none.tarnwick"), "--save-table", Path("out.tsv")}, 1,
+       "tarnwick: Could not open the example"},
+      {"a folder that is not there", {"--example", good.fileName(), "--save-population", Path("no/out.csv")}, 1,
+       "tarnwick: Could not save the population to"},
+      {"an unknown option", {"--seed", "5"}, 2, "tarnwick: Unknown option 'seed'.\n\nUsage: tarnwick [options] [FILE]\n"},
+      {"writing without an example", {"--save-table", Path("out.tsv")}, 2,
+       "tarnwick: --save-population and --save-table need --example FILE\n"},
+      {"an example without writing", {"--example", good.fileName()}, 2,
+       "tarnwick: --example needs --save-population or --save-table\n"},
+      {"two examples", {good.fileName(), bad.fileName()}, 2, "tarnwick: one example at a time, not 2\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome run = Tarnwick(c.arguments);
+    EXPECT_EQ(run.status, c.status);
+    const QString error = QString::fromLocal8Bit(run.err);
+    EXPECT_TRUE(error.startsWith(c.error)) << error.toStdString();
+    if (c.status == 1) {
+      EXPECT_EQ(error.count(QLatin1Char('\n')), 1) << error.toStdString();
+    }
+    EXPECT_EQ(run.out, QByteArray());
+  }
+  // Nothing was written.
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"bad.tarnwick", "good.tarnwick"}));
+}
+
+TEST_F(CommandLine, HelpAndVersion) {
+  for (const char* option : {"--help", "-h"}) {
+    const Outcome run = Tarnwick({QString::fromLatin1(option)});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.startsWith("Usage: tarnwick [options] [FILE]\n")) << run.out.toStdString();
+    for (const char* shown : {"--example <FILE>", "--save-population <OUT.csv>", "--save-table <OUT.tsv>", "--version"})
+      EXPECT_TRUE(run.out.contains(shown)) << shown;
+    EXPECT_FALSE(run.out.contains("platform"));  // Qt's own options are not Tarnwick's
+  }
+  const Outcome version = Tarnwick({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, QByteArray("tarnwick ") + TARNWICK_VERSION + "\n");
+}
+
+}  // namespace

@@ -1,0 +1,372 @@
+// Examples: a window saved at any point of a session and opened in a freshly
+// started program is that window, and goes on as it would have; bad files
+// change nothing; the context menu's "Save example…" and "Open example…".
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidgetItem>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "command_line.h"
+#include "context_menu.h"
+#include "example_files.h"
+#include "export.h"
+#include "population_csv.h"
+#include "fresh_window.h"
+#include "main_window.h"
+#include "model_state.h"
+#include "random_source.h"
+
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+// Everything a user can see of the window, and where the program stands.
+struct WindowState {
+  std::vector<std::string> controls;  // one line per control: name, place, state
+  QImage picture;                     // the whole client area
+  QImage plot;
+  std::string csv;
+  std::int64_t populations = 0;
+  std::uint32_t generator = 0;
+};
+
+// The keyboard focus and whether the window is active change how some
+// controls draw, but are no part of an example: the picture is taken with
+// the window active and the focus where it is at start-up.
+WindowState Snapshot(TForm1& form) {
+  form.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.Gene->setFocus();
+  QApplication::processEvents();
+  WindowState s;
+  for (const QWidget* w : form.ClientArea()->findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;  // the parts inside a control
+    const QRect g = w->geometry();
+    std::string line = w->objectName().toStdString() + " at " + std::to_string(g.x()) + "," +
+                       std::to_string(g.y()) + " " + std::to_string(g.width()) + "x" + std::to_string(g.height());
+    if (const auto* edit = qobject_cast<const TEdit*>(w)) line += " text " + edit->Text().toStdString();
+    if (const auto* label = qobject_cast<const TLabel*>(w)) line += " caption " + label->Caption().toStdString();
+    if (const auto* bar = qobject_cast<const TScrollBar*>(w)) line += " position " + std::to_string(bar->Position());
+    if (const auto* bar = qobject_cast<const TTrackBar*>(w)) line += " position " + std::to_string(bar->Position());
+    if (const auto* radio = qobject_cast<const TRadioButton*>(w)) line += radio->Checked() ? " checked" : " unchecked";
+    if (const auto* list = qobject_cast<const TListBox*>(w)) line += " item " + std::to_string(list->ItemIndex());
+    s.controls.push_back(line);
+  }
+  s.picture = TakePicture(form, PictureArea::Window, 1);
+  s.plot = form.GenoBox->Image();
+  s.csv = PopulationCsv(form.PopulationsDrawn());
+  s.populations = form.PopulationsDrawn();
+  s.generator = genState;
+  return s;
+}
+
+// The smallest rectangle that holds every pixel in which two pictures of one
+// size differ.
+std::string DifferingArea(const QImage& x, const QImage& y) {
+  if (x.size() != y.size()) return "size";
+  QRect area;
+  for (int row = 0; row < x.height(); ++row)
+    for (int column = 0; column < x.width(); ++column)
+      if (x.pixel(column, row) != y.pixel(column, row)) area |= QRect(column, row, 1, 1);
+  return std::to_string(area.x()) + "," + std::to_string(area.y()) + " " + std::to_string(area.width()) + "x" +
+         std::to_string(area.height());
+}
+
+void ExpectSame(const WindowState& got, const WindowState& want) {
+  EXPECT_EQ(got.controls, want.controls);
+  EXPECT_TRUE(got.picture == want.picture) << "the window's pixels differ in " << DifferingArea(got.picture, want.picture);
+  EXPECT_TRUE(got.plot == want.plot) << "the plot's pixels differ";
+  EXPECT_TRUE(got.csv == want.csv) << "the population differs";
+  EXPECT_EQ(got.populations, want.populations);
+  EXPECT_EQ(got.generator, want.generator);
+}
+
+// Closes every message box that comes up, recording its text.
+class MessageBoxes {
+ public:
+  MessageBoxes() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        texts << box->text();
+        box->close();
+      }
+    });
+    timer_.start(10);
+  }
+  QStringList texts;
+
+ private:
+  QTimer timer_;
+};
+
+// One user action, picked at random, to be played in any window.
+struct Action {
+  int kind, which, key;
+  QPoint at;
+};
+
+std::vector<Action> RandomActions(int count, unsigned seed) {
+  std::mt19937 rng(seed);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  std::vector<Action> actions;
+  for (int i = 0; i < count; ++i) {
+    const int kind = pick(5);
+    actions.push_back({kind, pick(7), pick(6), QPoint(pick(237), pick(251))});
+  }
+  return actions;
+}
+
+void Play(TForm1& form, const Action& a) {
+  TScrollBar* bars[] = {form.aBar, form.dBar, form.pBar};
+  TTrackBar* tracks[] = {form.proSpecVarBar, form.TrackBar1};
+  TRadioButton* radios[] = {form.gALL, form.gA11, form.gA12, form.gA22, form.gB11, form.gB12, form.gB22};
+  const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+  switch (a.kind) {
+    case 0: {
+      TScrollBar* bar = bars[a.which % 3];
+      bar->setFocus();
+      // Mostly single steps; now and then to an end.
+      QTest::keyClick(bar, keys[a.key < 4 ? a.key % 2 : a.key]);
+      break;
+    }
+    case 1: {
+      QListWidget* list = form.Gene;
+      const QPoint at = list->visualItemRect(list->item(a.which % 2)).center();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+      break;
+    }
+    case 2: QTest::mouseClick(radios[a.which], Qt::LeftButton); break;
+    case 3: {
+      TTrackBar* track = tracks[a.which % 2];
+      track->setFocus();
+      QTest::keyClick(track, keys[a.key]);
+      break;
+    }
+    default: QTest::mouseClick(form.GenoBox, Qt::LeftButton, {}, a.at);
+  }
+}
+
+QString Write(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
+  const QString path = folder.filePath(name);
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  return path;
+}
+
+class Examples : public FreshWindow {
+ protected:
+  // The program started afresh: the model and the generator at their
+  // program-start state, and a new window.
+  void Restart() {
+    form.reset();
+    ModelState = TModelState{};
+    genState = 0;
+    form = std::make_unique<TForm1>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::processEvents();
+  }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(Examples, SavedAnywhereTheyOpenAsTheWindowThatSavedThemAndGoOnAlike) {
+  // The ranges that the file allows are the bars' ranges.
+  for (TScrollBar* bar : {form->aBar, form->dBar, form->pBar})
+    EXPECT_EQ(std::pair(bar->minimum(), bar->maximum()), std::pair(0, ParameterBarMax));
+  EXPECT_EQ(std::pair(form->proSpecVarBar->minimum(), form->proSpecVarBar->maximum()), std::pair(0, ResidualVarianceBarMax));
+  EXPECT_EQ(std::pair(form->TrackBar1->minimum(), form->TrackBar1->maximum()), std::pair(ScaleBarMin, ScaleBarMax));
+
+  const std::vector<Action> actions = RandomActions(300, 13);
+  const std::vector<std::size_t> savedAfter = {0, 41, 160, 299};
+  std::vector<QString> files;
+  std::vector<WindowState> saved;
+  std::vector<Locus> genes;
+  for (std::size_t i = 0; i <= actions.size(); ++i) {
+    if (std::find(savedAfter.begin(), savedAfter.end(), i) != savedAfter.end()) {
+      files.push_back(Write(folder, QStringLiteral("after-%1.tarnwick").arg(i), ExampleFileBytes(*form)));
+      saved.push_back(Snapshot(*form));
+      genes.push_back(ModelState.curGene);
+    }
+    if (i < actions.size()) Play(*form, actions[i]);
+  }
+  const WindowState last = Snapshot(*form);
+  // The session went through both genes and many populations.
+  EXPECT_NE(std::find(genes.begin(), genes.end(), 2), genes.end());
+  EXPECT_GT(last.populations, 200);
+
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    SCOPED_TRACE("saved after action " + std::to_string(savedAfter[k]));
+    Restart();
+    MessageBoxes boxes;
+    ASSERT_TRUE(OpenExampleFile(*form, files[k]));
+    EXPECT_EQ(boxes.texts, QStringList());
+    ExpectSame(Snapshot(*form), saved[k]);
+    for (std::size_t i = savedAfter[k]; i < actions.size(); ++i) Play(*form, actions[i]);
+    const WindowState end = Snapshot(*form);
+    EXPECT_TRUE(end.csv == last.csv) << "the final populations differ";
+    ExpectSame(end, last);
+  }
+}
+
+TEST_F(Examples, BadFilesChangeNothingAndNameTheFileAndTheFault) {
+  // A window that is not at its start.
+  QTest::keyClick(form->pBar, Qt::Key_End);
+  QTest::mouseClick(form->gB12, Qt::LeftButton);
+  const std::string good = ExampleFileBytes(*form).toStdString();
+  const auto edited = [&](const std::string& from, const std::string& to) {
+    std::string text = good;
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return QByteArray::fromStdString(at == std::string::npos ? text : text.replace(at, from.size(), to));
+  };
+  QDir(folder.path()).mkdir(QStringLiteral("a folder.tarnwick"));
+
+  const struct {
+    const char* what;
+    QString path;
+    QString fault;
+  } cases[] = {
+      {"a population", Write(folder, "population.csv", QByteArray::fromStdString(PopulationCsv(2))),
+       "it is not valid JSON: a value was expected at line 1, column 1"},
+      {"other JSON", Write(folder, "other.json", "{\"name\": \"Gene A\"}\n"),
+       "it is not a Tarnwick example: it does not begin with \"format\": \"tarnwick-example\""},
+      {"a newer version", Write(folder, "newer.tarnwick", edited("\"version\": 1", "\"version\": 3")),
+       "it is an example of version 3, written by a newer Tarnwick; this one reads version 1"},
+      {"a missing key", Write(folder, "missing.tarnwick", edited("  \"scale_bar\": 4,\n", "")),
+       "the key \"scale_bar\" is missing"},
+      {"an unknown key", Write(folder, "unknown.tarnwick", edited("\"version\": 1,", "\"version\": 1, \"seed\": 7,")),
+       "the key \"seed\" is unknown"},
+      {"out of range", Write(folder, "range.tarnwick", edited("\"p_bar\": 100", "\"p_bar\": 101")),
+       "\"gene_a.p_bar\" is 101, but must be a whole number from 0 to 100"},
+      {"wrong type", Write(folder, "type.tarnwick", edited("\"scale_bar\": 4", "\"scale_bar\": \"4\"")),
+       "\"scale_bar\" must be a whole number from 1 to 10, not a text"},
+      {"truncated", Write(folder, "cut.tarnwick", QByteArray::fromStdString(good.substr(0, 200))),
+       "it ends in the middle of the example"},
+      {"binary", Write(folder, "picture.tarnwick", PngBytes(TakePicture(*form, PictureArea::Plot, 1))),
+       "it is not a text file"},
+      {"too large", Write(folder, "large.tarnwick", QByteArray(70000, ' ')), "it is larger than 64 KiB"},
+      {"no such file", folder.filePath("gone.tarnwick"), "there is no such file"},
+      {"a folder", folder.filePath("a folder.tarnwick"), "that is a folder"},
+      // Read as root, a file without read permission can still be read; the
+      // process's own memory file cannot be read from its start.
+      {"unreadable", "/proc/self/mem", "it cannot be read"},
+  };
+  const WindowState before = Snapshot(*form);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MessageBoxes boxes;
+    EXPECT_FALSE(OpenExampleFile(*form, c.path));
+    ASSERT_EQ(boxes.texts.size(), 1);
+    const QString& text = boxes.texts[0];
+    const QString prefix = QStringLiteral("Could not open the example \u201c%1\u201d: ")
+                               .arg(QDir::toNativeSeparators(QFileInfo(c.path).absoluteFilePath()));
+    EXPECT_TRUE(text.startsWith(prefix + c.fault)) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(". The window is unchanged.")) << text.toStdString();
+    ExpectSame(Snapshot(*form), before);
+  }
+}
+
+// Answers the file dialog that an action opens with `path`.
+class FileDialogAnswer {
+ public:
+  explicit FileDialogAnswer(QString path) : path_(std::move(path)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        offeredNames << name->text();
+        name->setText(path_);
+        QTest::keyClick(name, Qt::Key_Return);
+      }
+    });
+    timer_.start(10);
+  }
+  QStringList offeredNames;
+
+ private:
+  QString path_;
+  QTimer timer_;
+};
+
+QAction* MenuAction(QMenu& menu, const QString& text) {
+  for (QAction* action : menu.actions())
+    if (action->text() == text) return action;
+  return nullptr;
+}
+
+TEST_F(Examples, TheContextMenuSavesAndOpensThem) {
+  QTest::keyClick(form->aBar, Qt::Key_Left);
+  QTest::mouseClick(form->gA22, Qt::LeftButton);
+  QMenu menu;
+  AddWindowActions(menu, *form, PictureArea::Window);
+  const QString path = folder.filePath(QStringLiteral("lesson 4"));
+  {
+    FileDialogAnswer answer(path);
+    MenuAction(menu, QStringLiteral("Save example…"))->trigger();
+    EXPECT_EQ(answer.offeredNames, QStringList{QStringLiteral("example-3.tarnwick")});
+  }
+  QFile file(path + QStringLiteral(".tarnwick"));  // the suffix is added
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), ExampleFileBytes(*form));
+  const WindowState saved = Snapshot(*form);
+
+  Restart();
+  QMenu again;
+  AddWindowActions(again, *form, PictureArea::Plot);
+  FileDialogAnswer answer(file.fileName());
+  MessageBoxes boxes;
+  MenuAction(again, QStringLiteral("Open example…"))->trigger();
+  EXPECT_EQ(boxes.texts, QStringList());
+  ExpectSame(Snapshot(*form), saved);
+}
+
+// `tarnwick FILE`: the window shows the example from the start; a bad file
+// gives its message once the window shows, over a window as it started.
+TEST_F(Examples, OpenedFromTheCommandLine) {
+  QTest::keyClick(form->dBar, Qt::Key_Home);
+  const QString path = Write(folder, "class.tarnwick", ExampleFileBytes(*form));
+  const WindowState saved = Snapshot(*form);
+
+  form.reset();
+  ModelState = TModelState{};
+  genState = 0;
+  form = std::make_unique<TForm1>();
+  OpenExampleOnStart(*form, path);
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  ExpectSame(Snapshot(*form), saved);
+
+  Restart();
+  const WindowState start = Snapshot(*form);
+  form.reset();
+  ModelState = TModelState{};
+  genState = 0;
+  form = std::make_unique<TForm1>();
+  MessageBoxes boxes;
+  OpenExampleOnStart(*form, folder.filePath("gone.tarnwick"));
+  EXPECT_EQ(boxes.texts, QStringList());  // not before the window shows
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
+  ASSERT_EQ(boxes.texts.size(), 1);
+  EXPECT_TRUE(boxes.texts[0].contains("gone.tarnwick\u201d: there is no such file."));
+  ExpectSame(Snapshot(*form), start);
+}
+
+}  // namespace
