@@ -3,7 +3,8 @@
 
 PACKAGES := g++ make cmake qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
             fonts-liberation2 xvfb libx11-dev libxtst-dev libxcb1-dev locales librsvg2-bin \
-            dpkg-dev file lintian desktop-file-utils appstream
+            dpkg-dev file lintian desktop-file-utils appstream \
+            shared-mime-info xdg-utils libglib2.0-bin
 # The window tests run once more in a locale whose decimal separator is a comma.
 TEST_LOCALE := de_DE.UTF-8
 BUILD    := build

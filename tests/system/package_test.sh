@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package into a scratch folder and checks it as a
 # distribution would: lintian (no error, no warning), the desktop entry, the
-# AppStream metainfo, Depends computed from the binary, and what it holds.
+# AppStream metainfo, Depends computed from the binary, the type of example
+# files, and what it holds.
 # Nothing is installed: the package is only unpacked in the scratch folder.
 # Usage: package_test.sh CPACK_CONFIG
 set -euo pipefail
@@ -35,7 +36,7 @@ for path in ./usr/bin/tarnwick ./usr/share/applications/tarnwick.desktop \
             ./usr/share/doc/tarnwick/changelog.gz ./usr/share/metainfo/org.example.tarnwick.metainfo.xml \
             ./usr/share/icons/hicolor/scalable/apps/tarnwick.svg \
             ./usr/share/doc/tarnwick/README.md ./usr/share/doc/tarnwick/docs/window.png \
-            ./usr/share/doc/tarnwick/docs/tooltip.png; do
+            ./usr/share/doc/tarnwick/docs/tooltip.png ./usr/share/mime/packages/tarnwick-example.xml; do
   grep -q -- " $path\$" <<< "$contents" || fail "does not hold $path"
 done
 
@@ -45,7 +46,8 @@ dpkg-deb -x "$deb" "$root"
 
 entry="$root/usr/share/applications/tarnwick.desktop"
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects the desktop entry"
-grep -qx 'Exec=tarnwick.*' "$entry" || fail "desktop entry does not start tarnwick"
+grep -qx 'Exec=tarnwick %f' "$entry" || fail "desktop entry does not start tarnwick with the file opened"
+grep -qx 'MimeType=application/x-tarnwick-example;' "$entry" || fail "desktop entry does not open example files"
 grep -qx 'Icon=tarnwick' "$entry" || fail "desktop entry does not name the icon"
 grep -q '^Keywords=.' "$entry" || fail "desktop entry has no Keywords"
 # One main category, so that the program shows once in a menu.
@@ -72,5 +74,30 @@ grep -q '^Copyright: .*Tarnwick' "$root/usr/share/doc/tarnwick/copyright" || fai
 grep -q 'MIT licence' "$root/usr/share/doc/tarnwick/copyright" || fail "copyright does not name the MIT licence"
 grep -q 'LGPL-3' "$root/usr/share/doc/tarnwick/copyright" || fail "copyright does not name Qt's licence"
 
+# The package's type, in a MIME database of its own (nothing is installed on
+# this machine): an example file is of that type. Without a desktop xdg-mime
+# asks file(1), which knows only the system's types; as on GNOME it asks gio,
+# which reads the database named by XDG_DATA_DIRS.
+mkdir -p "$workdir/data/mime/packages"
+cp "$root/usr/share/mime/packages/tarnwick-example.xml" "$workdir/data/mime/packages/"
+update-mime-database "$workdir/data/mime"
+cat > "$workdir/lesson.tarnwick" <<'EXAMPLE'
+{
+  "format": "tarnwick-example",
+  "version": 1,
+  "current_gene": "Gene A",
+  "gene_a": {"a_bar": 40, "d_bar": 65, "p_bar": 20},
+  "gene_b": {"a_bar": 0, "d_bar": 50, "p_bar": 50},
+  "residual_variance_bar": 10,
+  "scale_bar": 4,
+  "histogram_shows": "All",
+  "population": 2,
+  "generator_state": 2232900704
+}
+EXAMPLE
+type=$(XDG_DATA_HOME="$workdir/data" XDG_DATA_DIRS="$workdir/data" XDG_CURRENT_DESKTOP=GNOME \
+       xdg-mime query filetype "$workdir/lesson.tarnwick")
+[ "$type" = application/x-tarnwick-example ] || fail "an example file is of type '$type'"
+
 [ "$failed" -eq 0 ] || exit 1
-echo "package: $(basename "$deb") passes lintian, desktop-file-validate and appstreamcli, and holds what it should"
+echo "package: $(basename "$deb") passes lintian, desktop-file-validate and appstreamcli, holds what it should, and its examples are of their own type"
