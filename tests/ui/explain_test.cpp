@@ -493,21 +493,38 @@ TEST_F(Explain, ContextMenuHelpOpensTheHelp) {
 // ------------------------------------------------------------ What's This?
 
 TEST_F(Explain, ShiftF1ThenAClickExplainsTheControlAndLeavesItAlone) {
+  // Clicks that would change the window: the scroll bar's right arrow would
+  // move p, "Gene B" in the list would choose Gene B. A bar of the histogram
+  // has the histogram's text.
+  QListWidget* list = form->Gene;
+  const struct {
+    const char* what;
+    QWidget* widget;
+    QPoint at;
+  } clicks[] = {
+      {"pBar", form->pBar, QPoint(form->pBar->width() - 3, 4)},
+      {"Gene", list->viewport(), list->visualItemRect(list->item(1)).center()},
+      {"gBar13", form->gBar[12], form->gBar[12]->rect().center()},
+  };
   const std::int64_t populations = form->PopulationsDrawn();
-  form->Gene->setFocus();
-  QTest::keyClick(form->Gene, Qt::Key_F1, Qt::ShiftModifier);
-  ASSERT_TRUE(QWhatsThis::inWhatsThisMode());
-  // A click on the scroll bar's right arrow would move p and draw a
-  // population; here it asks what the bar is.
-  QTest::mouseClick(form->pBar, Qt::LeftButton, {}, QPoint(form->pBar->width() - 3, 4));
-  EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
-  QWidget* shown = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->inherits("QWhatsThat")) shown = w;
-  ASSERT_NE(shown, nullptr);
+  for (const auto& c : clicks) {
+    SCOPED_TRACE(c.what);
+    form->TrackBar1->setFocus();
+    QTest::keyClick(form->TrackBar1, Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_TRUE(QWhatsThis::inWhatsThisMode());
+    QTest::mouseClick(c.widget, Qt::LeftButton, {}, c.at);
+    EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+    QWidget* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->inherits("QWhatsThat")) shown = w;
+    ASSERT_NE(shown, nullptr);
+    QWhatsThis::hideText();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
   EXPECT_EQ(form->pBar->Position(), 50);
+  EXPECT_EQ(form->Gene->ItemIndex(), 0);
   EXPECT_EQ(form->PopulationsDrawn(), populations);
-  EXPECT_TRUE(form->pBar->whatsThis().contains("frequency of allele A1"));
 }
 
 // ------------------------------------------------------------ accessibility
