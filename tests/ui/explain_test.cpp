@@ -379,6 +379,33 @@ TEST_F(Explain, HistogramToolTipsShowTheSampleAgainstTheTheory) {
   }
 }
 
+// ------------------------------------------------------------ bars
+
+// A bar's tooltip gives its parameter's range and step and the value that
+// its present position stands for.
+TEST_F(Explain, BarToolTipsGiveRangeStepAndPresentValue) {
+  const struct {
+    QAbstractSlider* bar;
+    int position;
+    const char* range;
+    const char* now;
+  } bars[] = {
+      {form->aBar, 37, "from 0.00 to 1.00 in steps of 0.01", "position 37, a = 0.37 (Gene A)"},
+      {form->dBar, 13, "from −1.00 to 1.00 in steps of 0.02", "position 13, d = -0.74 (Gene A)"},
+      {form->pBar, 3, "from 0.00 to 1.00 in steps of 0.01", "position 3, p = 0.030 (Gene A)"},
+      {form->proSpecVarBar, 7, "from 0.00 to 0.40 in steps of 0.02", "position 7, Ve = 0.14"},
+      {form->TrackBar1, 10, "from 1 to 10 in steps of 1",
+       "s = 10\n  the classes run from -11.000 to 11.000, each 0.880 wide"},
+  };
+  for (const auto& b : bars) {
+    SCOPED_TRACE(b.bar->objectName().toStdString());
+    b.bar->setValue(b.position);
+    const QString tip = PlainText(ToolTip(b.bar));
+    EXPECT_TRUE(tip.contains(b.range)) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(b.now)) << tip.toStdString();
+  }
+}
+
 // ------------------------------------------------------------ nothing changes
 
 // Everything that explains the window only reads it: asking for every
