@@ -238,11 +238,12 @@ TEST_F(Examples, BadFilesChangeNothingAndNameTheFileAndTheFault) {
   };
   QDir(folder.path()).mkdir(QStringLiteral("a folder.tarnwick"));
 
-  const struct {
+  struct Case {
     const char* what;
     QString path;
     QString fault;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"a population", Write(folder, "population.csv", QByteArray::fromStdString(PopulationCsv(2))),
        "it is not valid JSON: a value was expected at line 1, column 1"},
       {"other JSON", Write(folder, "other.json", "{\"name\": \"Gene A\"}\n"),
@@ -264,10 +265,12 @@ TEST_F(Examples, BadFilesChangeNothingAndNameTheFileAndTheFault) {
       {"too large", Write(folder, "large.tarnwick", QByteArray(70000, ' ')), "it is larger than 64 KiB"},
       {"no such file", folder.filePath("gone.tarnwick"), "there is no such file"},
       {"a folder", folder.filePath("a folder.tarnwick"), "that is a folder"},
-      // Read as root, a file without read permission can still be read; the
-      // process's own memory file cannot be read from its start.
-      {"unreadable", "/proc/self/mem", "it cannot be read"},
   };
+#ifdef __linux__
+  // Read as root, a file without read permission can still be read; the
+  // process's own memory file cannot be read from its start.
+  cases.push_back({"unreadable", "/proc/self/mem", "it cannot be read"});
+#endif
   const WindowState before = Snapshot(*form);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
