@@ -1,7 +1,7 @@
 // The window and its examples: what an example records of the window, and
 // the window brought back into the state that an example records.
 
-#include <QSignalBlocker>
+#include <functional>
 #include <utility>
 
 #include "bar_encoding.h"
@@ -55,8 +55,9 @@ void TForm1::ShowExample(const Example& e) {
   Gene->SetItemIndex(L - 1);
   for (auto [bar, position] : {std::pair{aBar, e.bars[L].a}, std::pair{dBar, e.bars[L].d},
                                std::pair{pBar, e.bars[L].p}}) {
-    const QSignalBlocker quiet(bar);
+    const std::function<void()> handler = std::exchange(bar->OnChange, nullptr);
     bar->SetPosition(position);
+    bar->OnChange = handler;
   }
   proSpecVarBar->SetPosition(e.residualVarianceBar);
   ShowResidualVariance();
