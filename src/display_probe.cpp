@@ -29,6 +29,17 @@ struct Attempt {
   std::condition_variable done;
   bool finished = false;
   int error = 0;  // xcb_connection_has_error()
+  xcb_connection_t* connection = nullptr;  // kept when it works
+};
+
+// The probe's connection, kept open while the program runs: an X server
+// whose last client leaves resets itself, and Qt's own connection, made just
+// after, would meet a server in the middle of its reset.
+struct KeptConnection {
+  xcb_connection_t* connection = nullptr;
+  ~KeptConnection() {
+    if (connection != nullptr) xcb_disconnect(connection);
+  }
 };
 
 }  // namespace
@@ -58,16 +69,24 @@ bool X11DisplayAnswers(int argc, char** argv) {
   std::thread([attempt, display] {
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
     const int error = xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
+    if (error != 0) {
+      xcb_disconnect(connection);
+      connection = nullptr;
+    }
     const std::lock_guard<std::mutex> lock(attempt->mutex);
     attempt->error = error;
+    attempt->connection = connection;
     attempt->finished = true;
     attempt->done.notify_one();
   }).detach();
 
   std::unique_lock<std::mutex> lock(attempt->mutex);
   const bool finished = attempt->done.wait_for(lock, AnswerTime, [&] { return attempt->finished; });
-  if (finished && attempt->error == 0) return true;
+  if (finished && attempt->error == 0) {
+    static KeptConnection kept;
+    kept.connection = attempt->connection;
+    return true;
+  }
 
   const char* what = !finished ? "does not answer within 10 seconds"
                      : attempt->error == XCB_CONN_CLOSED_PARSE_ERR ? "is not a display name"

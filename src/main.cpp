@@ -12,6 +12,7 @@
 #include "controls.h"
 #include "main_window.h"
 #include "program_icon.h"
+#include "window_placement.h"
 #ifdef TARNWICK_X11_PROBE
 #include "display_probe.h"
 #endif
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
 
   TForm1 Form1;
   if (!command.example.isEmpty()) OpenExampleOnStart(Form1, command.example);
+  KeepOnScreen(Form1);
   Form1.show();
   return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -30,9 +31,18 @@ long long RoundHalfDown(Wide num, Wide den) {
 TCanvas::TCanvas(QImage* image) : image_(image) { SetFont(font_); }
 
 void TCanvas::SetFont(const QFont& font) {
+  textFont_ = font;
   font_ = font;
   font_.setStyleStrategy(QFont::NoAntialias);
 }
+
+long long TCanvas::Device(long long v) const {
+  const double ratio = Ratio();
+  if (ratio == 1) return v;
+  return static_cast<long long>(std::floor(static_cast<double>(v) * ratio + 0.5));
+}
+
+int TCanvas::LineWidth() const { return std::max(1, static_cast<int>(std::lround(Ratio()))); }
 
 void TCanvas::Changed() {
   if (OnChanged) OnChanged();
@@ -68,17 +78,33 @@ void TCanvas::FillRect(long long x1, long long y1, long long x2, long long y2, Q
   }
 }
 
+long long TCanvas::Extent(long long n) const {
+  const double ratio = Ratio();
+  if (ratio == 1) return n;
+  return std::max<long long>(LineWidth(), std::llround(static_cast<double>(n) * ratio));
+}
+
+void TCanvas::FillDrawing(long long x1, long long y1, long long x2, long long y2, QColor color) {
+  if (x1 >= x2 || y1 >= y2) return;
+  const long long left = Device(x1), top = Device(y1);
+  FillRect(left, top, left + Extent(x2 - x1), top + Extent(y2 - y1), color);
+}
+
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
   // Wide enough that the inner edges of extreme corners do not overflow.
   long long x1 = left, y1 = top, x2 = right, y2 = bottom;
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   if (x1 == x2 || y1 == y2) return;
-  FillRect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, brushColor_);
-  FillRect(x1, y1, x2, y1 + 1, penColor_);          // top row
-  FillRect(x1, y2 - 1, x2, y2, penColor_);          // bottom row
-  FillRect(x1, y1, x1 + 1, y2, penColor_);          // left column
-  FillRect(x2 - 1, y1, x2, y2, penColor_);          // right column
+  // The outline is one line wide inside the rectangle's image pixels.
+  const long long X1 = Device(x1), Y1 = Device(y1);
+  const long long X2 = X1 + Extent(x2 - x1), Y2 = Y1 + Extent(y2 - y1);
+  const long long w = LineWidth();
+  FillRect(X1 + w, Y1 + w, X2 - w, Y2 - w, brushColor_);
+  FillRect(X1, Y1, X2, Y1 + w, penColor_);          // top row
+  FillRect(X1, Y2 - w, X2, Y2, penColor_);          // bottom row
+  FillRect(X1, Y1, X1 + w, Y2, penColor_);          // left column
+  FillRect(X2 - w, Y1, X2, Y2, penColor_);          // right column
   Changed();
 }
 
@@ -100,7 +126,12 @@ void TCanvas::LineTo(int x, int y) {
   if (dy == 0 || dx == 0) {
     const long long left = dx < 0 ? x + 1 : x0, right = dx < 0 ? x0 + 1 : (dx == 0 ? x0 + 1 : x);
     const long long top = dy < 0 ? y + 1 : y0, bottom = dy < 0 ? y0 + 1 : (dy == 0 ? y0 + 1 : y);
-    FillRect(left, top, right, bottom, penColor_);
+    FillDrawing(left, top, right, bottom, penColor_);
+    Changed();
+    return;
+  }
+  if (Ratio() != 1) {
+    ScaledLine(Device(x0), Device(y0), Device(x), Device(y));
     Changed();
     return;
   }
@@ -125,6 +156,32 @@ void TCanvas::LineTo(int x, int y) {
     }
   }
   Changed();
+}
+
+// The same walk as LineTo's, over image pixels from the start of the drawing
+// pixel (x0, y0) to, but not including, the start of (x1, y1), each step
+// painting a square of LineWidth() so that the line is as thick as a level one.
+void TCanvas::ScaledLine(long long x0, long long y0, long long x1, long long y1) {
+  const long long dx = x1 - x0, dy = y1 - y0;
+  const long long width = LineWidth();
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const long long a0 = xMajor ? x0 : y0, b0 = xMajor ? y0 : x0;
+  const long long da = xMajor ? dx : dy, db = xMajor ? dy : dx;
+  const long long extent = xMajor ? image_->width() : image_->height();
+  const long long count = std::llabs(da);
+  const long long step = da > 0 ? 1 : -1;
+  // The steps whose square reaches into the image along the major axis.
+  const long long first = step > 0 ? std::max(0LL, -a0 - width + 1) : std::max(0LL, a0 - extent + 1);
+  const long long last = step > 0 ? std::min(count, extent - a0) : std::min(count, a0 + width);
+  for (long long i = first; i < last; ++i) {
+    const long long a = a0 + i * step;
+    const long long b = b0 + RoundHalfDown(Wide(i) * db, count);
+    if (xMajor) {
+      FillRect(a, b, a + width, b + width, penColor_);
+    } else {
+      FillRect(b, a, b + width, a + width, penColor_);
+    }
+  }
 }
 
 const TCanvas::TextPixels& TCanvas::Rasterise(const QString& text) {
@@ -158,7 +215,28 @@ const TCanvas::TextPixels& TCanvas::Rasterise(const QString& text) {
   return textCache_.emplace(key, std::move(pixels)).first->second;
 }
 
+// Text at a ratio above 1: the cell filled as at ratio 1, the glyphs drawn
+// by Qt at the image's resolution with antialiasing, as the window's own
+// texts are.
+void TCanvas::ScaledText(int x, int y, const QString& text) {
+  const QFontMetrics metrics(textFont_, image_);
+  FillDrawing(x, y, 0LL + x + metrics.horizontalAdvance(text), 0LL + y + metrics.ascent() + metrics.descent(),
+              brushColor_);
+  QPainter painter(image_);
+  painter.setFont(textFont_);
+  painter.setPen(fontColor_);
+  const double ratio = Ratio();
+  painter.drawText(QPointF(static_cast<double>(Device(x)) / ratio,
+                           static_cast<double>(Device(y)) / ratio + metrics.ascent()),
+                   text);
+}
+
 void TCanvas::TextOut(int x, int y, const QString& text) {
+  if (Ratio() != 1) {
+    ScaledText(x, y, text);
+    Changed();
+    return;
+  }
   const TextPixels& pixels = Rasterise(text);
   FillRect(x, y, 0LL + x + pixels.cellWidth, 0LL + y + pixels.cellHeight, brushColor_);
   for (const QPoint& ink : pixels.ink) SetPixel(0LL + x + ink.x(), 0LL + y + ink.y(), fontColor_);

@@ -4,6 +4,14 @@
 // right column and bottom row unpainted, lines that stop one pixel short of
 // their end point, opaque text with its cell's top-left corner at the given
 // point, no smoothing, and everything clipped to the image.
+//
+// Coordinates are in pixels of the drawing. An image whose device pixel
+// ratio r is not 1 (a scaled display, a picture at 2x) is drawn at its own
+// resolution: n drawing pixels from p on cover Extent(n) image pixels from
+// Device(p) on, so every rectangle, line and mark keeps its place, shapes of
+// one size keep one size, and a 1-pixel line is LineWidth() image pixels
+// wide; slanted lines step in image pixels, and text is antialiased at the
+// image's resolution. At ratio 1 drawing pixel and image pixel are one.
 
 #include <QColor>
 #include <QFont>
@@ -28,7 +36,8 @@ class TCanvas {
   // Setting a brush colour also makes the brush solid.
   void SetBrushColor(QColor color) { brushColor_ = color; }
   QColor BrushColor() const { return brushColor_; }
-  // Text is drawn in this font without antialiasing, in the font colour.
+  // Text is drawn in this font in the font colour, at ratio 1 without
+  // antialiasing.
   void SetFont(const QFont& font);
   QFont Font() const { return font_; }
   void SetFontColor(QColor color) { fontColor_ = color; }
@@ -49,10 +58,27 @@ class TCanvas {
   // (x, y); the character cells are first filled with the brush colour.
   void TextOut(int x, int y, const QString& text);
 
+  // The image's pixels per drawing pixel, and where drawing coordinate v
+  // starts in the image: v * ratio, rounded.
+  double Ratio() const { return image_->devicePixelRatio(); }
+  long long Device(long long v) const;
+  // The image pixels that n drawing pixels cover: n * ratio, rounded, and
+  // at least LineWidth().
+  long long Extent(long long n) const;
+  // The width in image pixels of a 1-pixel line: the ratio, rounded, and at
+  // least 1.
+  int LineWidth() const;
+
  private:
   void SetPixel(long long x, long long y, QColor color);
-  // Fills columns x1..x2-1 of rows y1..y2-1, clipped to the image.
+  // Fills image columns x1..x2-1 of rows y1..y2-1, clipped to the image.
   void FillRect(long long x1, long long y1, long long x2, long long y2, QColor color);
+  // Fills drawing columns x1..x2-1 of rows y1..y2-1 (none when empty).
+  void FillDrawing(long long x1, long long y1, long long x2, long long y2, QColor color);
+  // The line's pixels at a ratio above 1: image-pixel steps, each a square
+  // of LineWidth().
+  void ScaledLine(long long x0, long long y0, long long x1, long long y1);
+  void ScaledText(int x, int y, const QString& text);
   void Changed();
 
   // The pixels that a text covers in a font, without antialiasing, relative
@@ -69,6 +95,7 @@ class TCanvas {
   QColor penColor_ = Qt::black;
   QColor brushColor_ = Qt::white;
   QColor fontColor_ = Qt::black;
-  QFont font_;
+  QFont font_;      // without antialiasing, for ratio 1
+  QFont textFont_;  // as given, for ratios above 1
   QPoint penPos_{0, 0};
 };

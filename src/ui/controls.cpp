@@ -5,7 +5,9 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QtMath>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
@@ -14,6 +16,7 @@
 #include <qdrawutil.h>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 void UseFixedStyle() {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -514,10 +517,15 @@ TCanvas& TPaintBox::Canvas() {
   return *canvas_;
 }
 
+qreal TPaintBox::DrawingRatio() const { return painting_ ? paintRatio_ : devicePixelRatioF(); }
+
 void TPaintBox::FitImage() {
+  const qreal ratio = DrawingRatio();
   const QSize size(std::max(1, width()), std::max(1, height()));
-  if (image_.size() == size) return;
-  QImage fresh(size, QImage::Format_RGB32);
+  const QSize pixels(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
+  if (image_.size() == pixels && image_.devicePixelRatio() == ratio) return;
+  QImage fresh(pixels, QImage::Format_RGB32);
+  fresh.setDevicePixelRatio(ratio);
   fresh.fill(palette().color(QPalette::Button));
   image_ = fresh;
 }
@@ -530,15 +538,31 @@ void TPaintBox::resizeEvent(QResizeEvent* event) {
 }
 
 void TPaintBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  // The ratio of what is painted on: the screen, or an image that the box is
+  // rendered into for a picture.
+  const qreal ratio = p.paintEngine()->paintDevice()->devicePixelRatioF();
+  // A box that draws only from code (no OnPaint) shows its image scaled to
+  // the picture.
+  if (ratio != devicePixelRatioF() && !OnPaint) {
+    p.drawImage(QPoint(0, 0), image_);
+    return;
+  }
   painting_ = true;
+  paintRatio_ = ratio;
   struct EndPainting {
     bool& flag;
     ~EndPainting() { flag = false; }
   } end{painting_};
+  // A picture at another ratio than the screen's is drawn into an image of
+  // its own; the box's image stays as the screen shows it.
+  std::optional<QImage> screenImage;
+  if (ratio != devicePixelRatioF()) screenImage = image_;
+  FitImage();
   if (OnPaint) OnPaint();
-  QPainter p(this);
-  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.drawImage(QPoint(0, 0), image_);
+  if (screenImage) image_ = *screenImage;
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {

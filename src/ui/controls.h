@@ -286,7 +286,10 @@ class TBevel : public TControl<QWidget> {
 };
 
 // A drawing area. Drawing goes through Canvas() into an image of the box's
-// own size, which the box shows pixel for pixel.
+// own size at the screen's device pixel ratio, which the box shows pixel for
+// pixel. A picture of the box at another ratio (rendered into an image of
+// that ratio) is drawn afresh by OnPaint at that ratio, and the box keeps its
+// image; without OnPaint the picture shows the image scaled.
 class TPaintBox : public TControl<QWidget> {
   Q_OBJECT
 
@@ -296,8 +299,9 @@ class TPaintBox : public TControl<QWidget> {
   std::function<void()> OnPaint;
   std::function<void()> OnClick;
 
-  // The canvas over an image of the box's present size: a box whose size
-  // changed gets a new image in the button-face colour first.
+  // The canvas over an image of the box's present size and ratio: a box
+  // whose size or ratio changed gets a new image in the button-face colour
+  // first.
   TCanvas& Canvas();
   const QImage& Image() const { return image_; }
 
@@ -308,10 +312,14 @@ class TPaintBox : public TControl<QWidget> {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // The ratio drawn at: the one being painted at during a repaint, else the
+  // screen's.
+  qreal DrawingRatio() const;
   void FitImage();
 
   QImage image_;
   std::unique_ptr<TCanvas> canvas_;
   bool painting_ = false;
+  qreal paintRatio_ = 1;
   bool pressed_ = false;
 };

@@ -68,8 +68,8 @@ QRect PictureRect(const ExportedWindow& window, PictureArea area);
 PictureArea PictureAreaAt(const ExportedWindow& window, QPoint clientPoint);
 
 // The area drawn as the window draws it, `scale` image pixels to a window
-// pixel (1 or 2): at 2 the controls draw at double density and the plot's
-// image is enlarged without smoothing. The image records a density of
+// pixel (1 or 2): the controls draw at that density, and the plot is drawn
+// afresh at it, as on a screen of that scale. The image records a density of
 // 96 * scale pixels per inch, so both sizes print alike.
 QImage TakePicture(const ExportedWindow& window, PictureArea area, int scale);
 

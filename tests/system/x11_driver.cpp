@@ -5,6 +5,13 @@
 // asks the window to close.
 //
 // Usage: x11_driver TITLE
+//
+// Two more commands serve the test of the window's place on a small screen:
+//   x11_driver --workarea X Y W H   announces, as a desktop's panels would,
+//                                   that windows may use only that area of
+//                                   the screen (_NET_WORKAREA), and exits;
+//   x11_driver --geometry TITLE     prints "X Y W H", where the window lies on
+//                                   the screen, then closes it.
 // Exit status 0 when every step succeeded; otherwise one line on stderr.
 
 #include <X11/Xatom.h>
@@ -160,23 +167,87 @@ bool Changes(Display* dpy, Window w, const std::vector<unsigned long>& before) {
   return false;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 2) Fail("usage: x11_driver TITLE");
-  const std::string title = argv[1];
-  Display* dpy = XOpenDisplay(nullptr);
-  if (!dpy) Fail("cannot open the X display");
-  int evBase, errBase, major, minor;
-  if (!XTestQueryExtension(dpy, &evBase, &errBase, &major, &minor)) Fail("no XTEST extension");
-  const Window root = DefaultRootWindow(dpy);
-
+// Waits up to 15 s for a viewable window with this title.
+Window WaitForWindow(Display* dpy, Window root, const std::string& title) {
   Window w = 0;
   for (int i = 0; i < 150 && !w; ++i) {
     w = FindWindow(dpy, root, title);
     if (!w) Pause(100);
   }
   if (!w) Fail("no window titled \"" + title + "\" appeared");
+  return w;
+}
+
+// Asks the window to close, as a window manager would.
+void Close(Display* dpy, Window w) {
+  XEvent ev{};
+  ev.xclient.type = ClientMessage;
+  ev.xclient.window = w;
+  ev.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+  ev.xclient.format = 32;
+  ev.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+  ev.xclient.data.l[1] = CurrentTime;
+  XSendEvent(dpy, w, False, NoEventMask, &ev);
+  XFlush(dpy);
+}
+
+// Announces the work area as a window manager does: Qt reads _NET_WORKAREA
+// only when _NET_SUPPORTED lists it and _NET_SUPPORTING_WM_CHECK names a
+// window of the manager's, which stays after this program ends.
+void SetWorkArea(Display* dpy, Window root, char** values) {
+  long area[4];
+  for (int i = 0; i < 4; ++i) area[i] = std::strtol(values[i], nullptr, 10);
+  XSetCloseDownMode(dpy, RetainPermanent);
+  const Window check = XCreateSimpleWindow(dpy, root, 0, 0, 1, 1, 0, 0, 0);
+  const Atom supportingCheck = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", False);
+  for (Window w : {root, check})
+    XChangeProperty(dpy, w, supportingCheck, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&check), 1);
+  const Atom workArea = XInternAtom(dpy, "_NET_WORKAREA", False);
+  XChangeProperty(dpy, root, XInternAtom(dpy, "_NET_SUPPORTED", False), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&workArea), 1);
+  XChangeProperty(dpy, root, workArea, XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(area), 4);
+  XSync(dpy, False);
+}
+
+void PrintGeometry(Display* dpy, Window root, Window w) {
+  XWindowAttributes attrs;
+  if (!XGetWindowAttributes(dpy, w, &attrs)) Fail("cannot read the window's size");
+  int x = 0, y = 0;
+  Window child;
+  XTranslateCoordinates(dpy, w, root, 0, 0, &x, &y, &child);
+  std::printf("%d %d %d %d\n", x, y, attrs.width, attrs.height);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool workArea = argc == 6 && std::strcmp(argv[1], "--workarea") == 0;
+  const bool geometry = argc == 3 && std::strcmp(argv[1], "--geometry") == 0;
+  if (argc != 2 && !workArea && !geometry)
+    Fail("usage: x11_driver TITLE | --workarea X Y W H | --geometry TITLE");
+  Display* dpy = XOpenDisplay(nullptr);
+  if (!dpy) Fail("cannot open the X display");
+  const Window root = DefaultRootWindow(dpy);
+  if (workArea) {
+    SetWorkArea(dpy, root, argv + 2);
+    XCloseDisplay(dpy);
+    return 0;
+  }
+  if (geometry) {
+    const Window w = WaitForWindow(dpy, root, argv[2]);
+    Pause(300);
+    PrintGeometry(dpy, root, w);
+    Close(dpy, w);
+    XCloseDisplay(dpy);
+    return 0;
+  }
+
+  const std::string title = argv[1];
+  int evBase, errBase, major, minor;
+  if (!XTestQueryExtension(dpy, &evBase, &errBase, &major, &minor)) Fail("no XTEST extension");
+  const Window w = WaitForWindow(dpy, root, title);
   Pause(300);
   if (!Answers(dpy, root, w, 5000)) Fail("the window does not answer after start");
 
@@ -198,16 +269,7 @@ int main(int argc, char** argv) {
   if (!Changes(dpy, w, before)) Fail("the click on a genotype button changed nothing");
   if (!Answers(dpy, root, w, 5000)) Fail("the window does not answer after the click");
 
-  // Close it as a window manager would.
-  XEvent ev{};
-  ev.xclient.type = ClientMessage;
-  ev.xclient.window = w;
-  ev.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
-  ev.xclient.format = 32;
-  ev.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
-  ev.xclient.data.l[1] = CurrentTime;
-  XSendEvent(dpy, w, False, NoEventMask, &ev);
-  XFlush(dpy);
+  Close(dpy, w);
   XCloseDisplay(dpy);
   return 0;
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -196,6 +198,114 @@ TEST_F(CanvasTest, TextSitsInOpaqueCellsWithoutSmoothing) {
   canvas.TextOut(-3, -2, QStringLiteral("12"));
   const QRect visible = QRect(0, 0, cell.width() - 3, cell.height() - 2) & image.rect();
   EXPECT_EQ(image.copy(visible), origin.copy(visible.translated(3, 2)));
+}
+
+// ------------------------------------------------------------ other ratios
+
+// Image pixels lit in one column or one row of an image.
+int LitInColumn(const QImage& image, int x, QColor colour, int* first = nullptr) {
+  int n = 0;
+  for (int y = image.height() - 1; y >= 0; --y)
+    if (image.pixelColor(x, y) == colour) {
+      ++n;
+      if (first) *first = y;
+    }
+  return n;
+}
+int LitInRow(const QImage& image, int y, QColor colour, int* first = nullptr) {
+  int n = 0;
+  for (int x = image.width() - 1; x >= 0; --x)
+    if (image.pixelColor(x, y) == colour) {
+      ++n;
+      if (first) *first = x;
+    }
+  return n;
+}
+
+// At a ratio other than 1 every shape keeps its place (its first image pixel
+// at the drawing coordinate times the ratio, rounded) and shapes of one size
+// keep one size, whatever their place: at 1.5 a 1-pixel line is 2 image
+// pixels wide in every row and column, not 1 in some and 2 in others.
+TEST(CanvasAtOtherRatios, ShapesKeepTheirPlacesAndTheirSizes) {
+  const struct {
+    double ratio;
+    int lineWidth;        // image pixels of a 1-pixel line
+    int rectangleWidth;   // of a rectangle 3 drawing pixels wide
+  } ratios[] = {{2, 2, 6}, {1.5, 2, 5}, {3, 3, 9}};
+  for (const auto& r : ratios) {
+    for (int at = 0; at < 6; ++at) {
+      SCOPED_TRACE(std::to_string(r.ratio) + " at " + std::to_string(at));
+      const int place = static_cast<int>(std::floor(at * r.ratio + 0.5));
+      QImage image(40, 40, QImage::Format_RGB32);
+      image.setDevicePixelRatio(r.ratio);
+      TCanvas canvas(&image);
+      canvas.SetPenColor(Pen);
+      canvas.SetBrushColor(Brush);
+
+      // A level line from column 1 up to column 5, on row `at`.
+      image.fill(Untouched);
+      canvas.MoveTo(1, at);
+      canvas.LineTo(5, at);
+      int top = -1;
+      EXPECT_EQ(LitInColumn(image, 3 * static_cast<int>(r.ratio), Pen, &top), r.lineWidth);
+      EXPECT_EQ(top, place);
+
+      // An upright line on column `at`.
+      image.fill(Untouched);
+      canvas.MoveTo(at, 1);
+      canvas.LineTo(at, 5);
+      int left = -1;
+      EXPECT_EQ(LitInRow(image, 3 * static_cast<int>(r.ratio), Pen, &left), r.lineWidth);
+      EXPECT_EQ(left, place);
+
+      // A rectangle 3 x 3 with its corner at (at, at): its outline as wide
+      // as a line, its inside the brush.
+      image.fill(Untouched);
+      canvas.Rectangle(at, at, at + 3, at + 3);
+      int outlineLeft = -1;
+      const int middle = place + r.rectangleWidth / 2;
+      EXPECT_EQ(LitInRow(image, place, Pen, &outlineLeft), r.rectangleWidth);
+      EXPECT_EQ(outlineLeft, place);
+      EXPECT_EQ(LitInRow(image, middle, Pen), 2 * r.lineWidth);
+      EXPECT_EQ(LitInRow(image, middle, Brush), r.rectangleWidth - 2 * r.lineWidth);
+      EXPECT_EQ(LitInColumn(image, middle, Pen), 2 * r.lineWidth);
+    }
+  }
+}
+
+// A slanted line at ratio 2 runs between the same points, twice as far
+// apart, as thick as a level line, and steps by single image pixels: it is
+// drawn at the image's resolution, not enlarged from a coarser drawing.
+TEST(CanvasAtOtherRatios, SlantedLinesStepInImagePixels) {
+  QImage image(24, 12, QImage::Format_RGB32);
+  image.setDevicePixelRatio(2);
+  image.fill(Untouched);
+  TCanvas canvas(&image);
+  canvas.SetPenColor(Pen);
+  canvas.MoveTo(1, 1);
+  canvas.LineTo(11, 4);  // from image pixel (2, 2) towards (22, 8)
+  // Each column from 2 to 22 holds one run of 2 pixels, or 3 where two
+  // squares of the line meet at a step, starting within a pixel of the exact
+  // line from (2, 2) to (22, 8).
+  std::vector<int> tops;
+  for (int x = 2; x <= 22; ++x) {
+    int top = -1;
+    const int lit = LitInColumn(image, x, Pen, &top);
+    EXPECT_TRUE(lit == 2 || lit == 3) << "column " << x << ": " << lit;
+    for (int y = top; y < top + lit; ++y) EXPECT_EQ(image.pixelColor(x, y), Pen) << x << "," << y;
+    EXPECT_LE(std::abs(top - (2 + 6.0 * (x - 2) / 20)), 1.0) << "column " << x;
+    tops.push_back(top);
+  }
+  EXPECT_EQ(LitInColumn(image, 1, Pen), 0);
+  EXPECT_EQ(LitInColumn(image, 23, Pen), 0);
+  EXPECT_EQ(tops.front(), 2);
+  // It steps after even columns as well as after odd ones: a drawing
+  // enlarged from ratio 1 would step only every other column.
+  bool stepsAfterEven = false, stepsAfterOdd = false;
+  for (std::size_t i = 0; i + 1 < tops.size(); ++i)
+    if (tops[i] != tops[i + 1]) ((i + 2) % 2 == 0 ? stepsAfterEven : stepsAfterOdd) = true;
+  EXPECT_TRUE(stepsAfterEven);
+  EXPECT_TRUE(stepsAfterOdd);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -30,6 +31,7 @@
 #include "context_menu.h"
 #include "export.h"
 #include "format_fixed.h"
+#include "geno_plot.h"
 #include "fresh_window.h"
 #include "main_window.h"
 #include "model_state.h"
@@ -348,27 +350,56 @@ TEST_F(Export, PicturesAtBothSizes) {
   EXPECT_EQ(PictureAreaAt(*form, {300, 400}), PictureArea::Window);  // the genotype filter
 }
 
-TEST_F(Export, PictureAtTwiceTheSizeDrawsEveryWindowPixelAsFour) {
+// The plot drawn for the window's state straight onto an image at `ratio`,
+// in the box's font and colours, as the window draws it.
+QImage PlotDrawnAt(const TForm1& form, double ratio) {
+  const QSize size = form.GenoBox->size();
+  QImage image(static_cast<int>(std::ceil(size.width() * ratio)),
+               static_cast<int>(std::ceil(size.height() * ratio)), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(form.GenoBox->palette().color(QPalette::Button));  // as a new box's image
+  TCanvas canvas(&image);
+  canvas.SetFont(form.GenoBox->font());
+  canvas.SetFontColor(form.GenoBox->palette().color(QPalette::WindowText));
+  PaintGenoPlot(canvas, size.width(), size.height(), form.Gene->ItemIndex() + 1,
+                form.GenoBox->palette().color(QPalette::Button));
+  return image;
+}
+
+// The plot in a picture is drawn afresh at the picture's size, by the same
+// drawing as on a screen of that ratio; the screen's own image of the plot
+// stays as it was. (Run once more on a screen scaled by 2.)
+TEST_F(Export, PicturesDrawThePlotAtTheirOwnSize) {
+  const double screenRatio = form->GenoBox->devicePixelRatioF();
+  const QImage onScreen = form->GenoBox->Image();
+  ASSERT_EQ(onScreen.devicePixelRatio(), screenRatio);
+  const QRect box(form->GenoBox->mapTo(form->Panel1, QPoint(0, 0)), form->GenoBox->size());
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    const QImage picture = TakePicture(*form, PictureArea::Plot, scale);
+    const QImage plot = picture.copy(QRect(box.topLeft() * scale, box.size() * scale));
+    const QImage expected = PlotDrawnAt(*form, scale);
+    EXPECT_EQ(plot.convertToFormat(QImage::Format_RGB32).size(), expected.size());
+    int differing = 0;
+    for (int y = 0; y < expected.height(); ++y)
+      for (int x = 0; x < expected.width(); ++x) differing += plot.pixel(x, y) != expected.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(form->GenoBox->Image(), onScreen);
+    EXPECT_EQ(form->GenoBox->Image().devicePixelRatio(), screenRatio);
+  }
+  // On the screen, the box shows its image pixel for pixel.
+  const QImage screen = form->GenoBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage expected = PlotDrawnAt(*form, screenRatio);
+  ASSERT_EQ(screen.size(), expected.size());
+  int differing = 0;
+  for (int y = 0; y < expected.height(); ++y)
+    for (int x = 0; x < expected.width(); ++x) differing += screen.pixel(x, y) != expected.pixel(x, y);
+  EXPECT_EQ(differing, 0);
+}
+
+TEST_F(Export, PictureAtTwiceTheSizeDrawsTheControlsAtDoubleDensity) {
   const QImage one = TakePicture(*form, PictureArea::Plot, 1);
   const QImage two = TakePicture(*form, PictureArea::Plot, 2);
-  // The plot's image is enlarged without smoothing: over the whole paint box
-  // each pixel becomes a square of four.
-  const QRect box(form->GenoBox->mapTo(form->Panel1, QPoint(0, 0)), form->GenoBox->size());
-  int differing = 0;
-  for (int y = box.top(); y <= box.bottom(); ++y)
-    for (int x = box.left(); x <= box.right(); ++x)
-      for (int dy = 0; dy < 2; ++dy)
-        for (int dx = 0; dx < 2; ++dx) differing += two.pixel(2 * x + dx, 2 * y + dy) != one.pixel(x, y);
-  EXPECT_EQ(differing, 0);
-  // The drawing in it is not blank: the red marks of the true values and
-  // the blue regression line.
-  const QImage plot = one.copy(box);
-  for (QRgb colour : {qRgb(255, 0, 0), qRgb(0, 0, 255)}) {
-    int n = 0;
-    for (int y = 0; y < plot.height(); ++y)
-      for (int x = 0; x < plot.width(); ++x) n += plot.pixel(x, y) == colour;
-    EXPECT_GT(n, 20) << std::hex << colour;
-  }
   // The controls draw at double density: a red allele circle under the plot
   // fills its centre at both sizes, its outline stays one thin line.
   const QPoint centre = form->Shape4->mapTo(form->Panel1, QPoint(4, 4));

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QRect>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "locus_values.h"
 #include "program_start.h"
@@ -55,6 +59,16 @@ class GenoPlotTest : public ::testing::Test {
 
   QImage image;
   TCanvas canvas;
+};
+
+// The axis labels and the top-left corners of their cells, at 237 x 251.
+struct Label {
+  const char* text;
+  int x, y;
+};
+const Label Labels[] = {
+    {"22", 40, 221}, {"12", 118, 221}, {"11", 198, 221}, {"-2", 20, 209},
+    {"0", 14, 125},  {"+2", 20, 42},   {"-1", 20, 167},  {"+1", 20, 84},
 };
 
 // The image of a text at the origin of its cell, on the button face.
@@ -110,15 +124,7 @@ TEST_F(GenoPlotTest, FrameAxesTicksAndLabels) {
 
   // Labels: each cell, top-left corner at its pinned point, holds exactly
   // the text drawn on the button face.
-  struct Label {
-    const char* text;
-    int x, y;
-  };
-  const Label labels[] = {
-      {"22", 40, 221}, {"12", 118, 221}, {"11", 198, 221}, {"-2", 20, 209},
-      {"0", 14, 125},  {"+2", 20, 42},   {"-1", 20, 167},  {"+1", 20, 84},
-  };
-  for (const Label& l : labels) {
+  for (const Label& l : Labels) {
     const QImage cell = TextCell(QString::fromLatin1(l.text));
     EXPECT_EQ(image.copy(l.x, l.y, cell.width(), cell.height()), cell) << l.text;
     EXPECT_EQ(image.pixelColor(l.x - 1, l.y), BtnFace) << l.text;
@@ -130,7 +136,7 @@ TEST_F(GenoPlotTest, FrameAxesTicksAndLabels) {
   for (int y : {209, 167, 125, 84, 42}) {
     for (int x = 31; x <= 34; ++x) {
       bool covered = false;
-      for (const Label& l : labels) {
+      for (const Label& l : Labels) {
         const QImage cell = TextCell(QString::fromLatin1(l.text));
         covered = covered || QRect(l.x, l.y, cell.width(), cell.height()).contains(x, y);
       }
@@ -217,9 +223,7 @@ TEST_P(GenoPlotMarksTest, SeriesAndRegressionLine) {
   EXPECT_EQ(mismatches, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LayoutSize, GenoPlotMarksTest,
-    ::testing::Values(
+const PlotCase Cases[] = {
         // Start-up values: the three series coincide and only the red marks
         // and the line between them remain in view.
         PlotCase{"StartUp", 1, 0.5f, 0.0f, 0.5f, {146, 125, 104}, {146, 125, 104}, {146, 125, 104}, 148, 106},
@@ -230,7 +234,146 @@ INSTANTIATE_TEST_SUITE_P(
         // The extremes: -1 falls on row 166 (166.5 to even), +2 on the tick
         // row 42; the line passes half-way between rows 113 and 114 in
         // column 119 and takes the upper one, inside the middle blue mark.
-        PlotCase{"Extremes", 1, 1.0f, 1.0f, 0.0f, {166, 84, 84}, {153, 111, 70}, {125, 42, 42}, 155, 72}),
+        PlotCase{"Extremes", 1, 1.0f, 1.0f, 0.0f, {166, 84, 84}, {153, 111, 70}, {125, 42, 42}, 155, 72}};
+
+INSTANTIATE_TEST_SUITE_P(
+    LayoutSize, GenoPlotMarksTest, ::testing::ValuesIn(Cases),
     [](const ::testing::TestParamInfo<PlotCase>& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------ other ratios
+
+const QColor Ink(128, 0, 128);  // the text colour, told apart from the lines'
+
+// The plot of a case drawn into an image at `ratio`, the text in Ink.
+QImage PlotAt(double ratio, const PlotCase& c) {
+  QImage image(static_cast<int>(std::ceil(W * ratio)), static_cast<int>(std::ceil(H * ratio)), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Untouched);
+  TCanvas canvas(&image);
+  canvas.SetFont(PlotFont());
+  canvas.SetFontColor(Ink);
+  ModelState.a[c.locus] = c.a;
+  ModelState.d[c.locus] = c.d;
+  ModelState.p[c.locus] = c.p;
+  ComputeLocusValues(c.locus);
+  PaintGenoPlot(canvas, W, H, c.locus, BtnFace);
+  return image;
+}
+
+// At ratio 1 the plot is what it was before it could be drawn at other
+// ratios, every pixel: tests/data/geno_plot_ratio1.png, built into this test,
+// holds it for four cases one under the other (text in black).
+TEST_F(GenoPlotTest, AtRatio1EveryPixelAsBefore) {
+  QImage expected;
+  ASSERT_TRUE(expected.load(QStringLiteral(":/geno_plot_ratio1.png")));
+  expected = expected.convertToFormat(QImage::Format_RGB32);
+  const PlotCase cases[] = {Cases[0], Cases[1], Cases[3],
+                            {"Negative", 1, 0.3f, -0.8f, 0.7f, {}, {}, {}, 0, 0}};
+  ASSERT_EQ(expected.size(), QSize(W, H * 4));
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(cases[i].name);
+    image.fill(Untouched);
+    Paint(cases[i].locus, cases[i].a, cases[i].d, cases[i].p);
+    EXPECT_EQ(image, expected.copy(0, H * i, W, H));
+  }
+}
+
+// At ratio 2 every frame, axis, tick and mark lies at twice its coordinates,
+// twice its size, exactly; the regression line joins the same points as
+// thick as the axes but steps in single image pixels; the labels stand in
+// their cells at twice the coordinates, antialiased.
+TEST_F(GenoPlotTest, AtRatio2EverythingAtTwiceTheCoordinatesAndCrisp) {
+  for (const PlotCase& c : {Cases[1], Cases[3]}) {
+    SCOPED_TRACE(c.name);
+    const QImage one = PlotAt(1, c);
+    const QImage two = PlotAt(2, c);
+    ASSERT_EQ(two.size(), QSize(2 * W, 2 * H));
+
+    const int x0 = GenoX[0], x1 = GenoX[2];
+    const auto lineRow = [&](double x) {
+      return c.lineStartRow + double(c.lineEndRow - c.lineStartRow) * (x - x0) / (x1 - x0);
+    };
+    const auto nearLine = [&](int x, int y) { return x >= x0 - 1 && x <= x1 && std::abs(y - lineRow(x)) <= 2.5; };
+    std::vector<QRect> cells;
+    for (const Label& l : Labels) {
+      const QImage cell = TextCell(QString::fromLatin1(l.text));
+      cells.emplace_back(l.x, l.y, cell.width(), cell.height());
+    }
+    const auto inCell = [&](int x, int y) {
+      for (const QRect& cell : cells)
+        if (cell.adjusted(-1, -1, 1, 1).contains(x, y)) return true;
+      return false;
+    };
+
+    // Away from the line and the labels, each pixel becomes a square of four.
+    int differing = 0;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        if (nearLine(x, y) || inCell(x, y)) continue;
+        for (int d = 0; d < 4; ++d)
+          if (two.pixel(2 * x + d % 2, 2 * y + d / 2) != one.pixel(x, y) && ++differing <= 5)
+            ADD_FAILURE() << "(" << x << "," << y << ")";
+      }
+    EXPECT_EQ(differing, 0);
+
+    // The line, between the marks: one run of 2 or 3 blue pixels in each
+    // image column, within a pixel of the exact line at twice the
+    // coordinates, stepping after even and odd columns alike.
+    std::vector<QRect> marks;
+    for (int k = 0; k < 3; ++k)
+      for (int row : {c.trueRow[k], c.regressionRow[k], c.meanCentredRow[k]})
+        marks.emplace_back(2 * GenoX[k] - 1, 2 * row - 1, 10, 10);
+    int previousTop = -1;
+    bool stepsAfterEven = false, stepsAfterOdd = false;
+    for (int x = 2 * x0; x < 2 * x1; ++x) {
+      const double exact = 2 * lineRow(x / 2.0);
+      bool blocked = false;
+      for (const QRect& m : marks) blocked = blocked || (x >= m.left() && x <= m.right());
+      if (blocked) {
+        previousTop = -1;
+        continue;
+      }
+      int top = -1, lit = 0;
+      for (int y = static_cast<int>(exact) - 4; y <= static_cast<int>(exact) + 5; ++y)
+        if (two.pixelColor(x, y) == Blue) {
+          if (top < 0) top = y;
+          ++lit;
+        }
+      EXPECT_TRUE(lit == 2 || lit == 3) << "column " << x << ": " << lit;
+      EXPECT_LE(std::abs(top - exact), 1.0) << "column " << x;
+      if (previousTop >= 0 && top != previousTop) (x % 2 == 0 ? stepsAfterOdd : stepsAfterEven) = true;
+      previousTop = top;
+    }
+    EXPECT_TRUE(stepsAfterEven);
+    EXPECT_TRUE(stepsAfterOdd);
+
+    // Each label: its ink (text colour, or a blend of it with the button
+    // face) in its cell at twice the coordinates, with blends at the edges of
+    // the glyphs, spanning twice what it spans at ratio 1 (within the
+    // differences of the glyphs' shapes at the two sizes).
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      SCOPED_TRACE(Labels[i].text);
+      const QRect cell = cells[i];
+      QRect inkOne, inkTwo;
+      int blends = 0;
+      for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+          if (one.pixelColor(x, y) == Ink) inkOne |= QRect(x, y, 1, 1);
+      for (int y = 2 * cell.top(); y < 2 * (cell.bottom() + 1); ++y)
+        for (int x = 2 * cell.left(); x < 2 * (cell.right() + 1); ++x) {
+          const QColor colour = two.pixelColor(x, y);
+          if (colour == BtnFace) continue;
+          inkTwo |= QRect(x, y, 1, 1);
+          blends += colour != Ink;
+        }
+      ASSERT_FALSE(inkOne.isEmpty());
+      EXPECT_GT(blends, 0);
+      EXPECT_LE(std::abs(inkTwo.left() - 2 * inkOne.left()), 3);
+      EXPECT_LE(std::abs(inkTwo.right() - (2 * inkOne.right() + 1)), 3);
+      EXPECT_LE(std::abs(inkTwo.top() - 2 * inkOne.top()), 3);
+      EXPECT_LE(std::abs(inkTwo.bottom() - (2 * inkOne.bottom() + 1)), 3);
+    }
+  }
+}
 
 }  // namespace
