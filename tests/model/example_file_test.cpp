@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -179,7 +181,11 @@ TEST(ExampleFile, DamagedTextsAreRejectedOrValid) {
       if (text.empty()) break;
     }
     SCOPED_TRACE(text);
-    const ExampleReading reading = ReadExample(text);
+    // In a buffer of exactly its size, so that the sanitizer build sees any
+    // read past its end.
+    const auto buffer = std::make_unique<char[]>(text.size());
+    std::copy(text.begin(), text.end(), buffer.get());
+    const ExampleReading reading = ReadExample(std::string_view(buffer.get(), text.size()));
     if (!reading.example) {
       ASSERT_FALSE(reading.fault.empty());
       continue;
