@@ -59,7 +59,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Shows this help and exits."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Shows the version and exits."));
+                                   QStringLiteral("Shows the version and licence and exits."));
   const QCommandLineOption example(
       QStringLiteral("example"),
       QStringLiteral("Reads the example FILE without a window, for the two options below."),
@@ -92,7 +92,10 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     return {CommandLine::Run::Exit, 0, {}, {}, {}};
   }
   if (parser.isSet(version)) {
-    Print(stdout, QStringLiteral("tarnwick %1\n").arg(QStringLiteral(TARNWICK_VERSION)));
+    Print(stdout, QStringLiteral("tarnwick %1\n"
+                                 "Copyright (c) 2026 The Tarnwick developers\n"
+                                 "Free software under the MIT licence; it uses Qt under the LGPL-3.0.\n")
+                      .arg(QStringLiteral(TARNWICK_VERSION)));
     return {CommandLine::Run::Exit, 0, {}, {}, {}};
   }
 

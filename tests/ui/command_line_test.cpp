@@ -130,7 +130,9 @@ TEST_F(CommandLine, HelpAndVersion) {
   }
   const Outcome version = Tarnwick({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, QByteArray("tarnwick ") + TARNWICK_VERSION + "\n");
+  EXPECT_EQ(version.out, QByteArray("tarnwick ") + TARNWICK_VERSION +
+                             "\nCopyright (c) 2026 The Tarnwick developers\n"
+                             "Free software under the MIT licence; it uses Qt under the LGPL-3.0.\n");
 }
 
 }  // namespace
