@@ -215,7 +215,7 @@ const TCanvas::TextPixels& TCanvas::Rasterise(const QString& text) {
   return textCache_.emplace(key, std::move(pixels)).first->second;
 }
 
-// Text at a ratio above 1: the cell filled as at ratio 1, the glyphs drawn
+// Text at a ratio other than 1: the cell filled as at ratio 1, the glyphs drawn
 // by Qt at the image's resolution with antialiasing, as the window's own
 // texts are.
 void TCanvas::ScaledText(int x, int y, const QString& text) {

@@ -58,6 +58,7 @@ class TCanvas {
   // (x, y); the character cells are first filled with the brush colour.
   void TextOut(int x, int y, const QString& text);
 
+ private:
   // The image's pixels per drawing pixel, and where drawing coordinate v
   // starts in the image: v * ratio, rounded.
   double Ratio() const { return image_->devicePixelRatio(); }
@@ -69,13 +70,12 @@ class TCanvas {
   // least 1.
   int LineWidth() const;
 
- private:
   void SetPixel(long long x, long long y, QColor color);
   // Fills image columns x1..x2-1 of rows y1..y2-1, clipped to the image.
   void FillRect(long long x1, long long y1, long long x2, long long y2, QColor color);
   // Fills drawing columns x1..x2-1 of rows y1..y2-1 (none when empty).
   void FillDrawing(long long x1, long long y1, long long x2, long long y2, QColor color);
-  // The line's pixels at a ratio above 1: image-pixel steps, each a square
+  // The line's pixels at a ratio other than 1: image-pixel steps, each a square
   // of LineWidth().
   void ScaledLine(long long x0, long long y0, long long x1, long long y1);
   void ScaledText(int x, int y, const QString& text);
@@ -96,6 +96,6 @@ class TCanvas {
   QColor brushColor_ = Qt::white;
   QColor fontColor_ = Qt::black;
   QFont font_;      // without antialiasing, for ratio 1
-  QFont textFont_;  // as given, for ratios above 1
+  QFont textFont_;  // as given, for other ratios
   QPoint penPos_{0, 0};
 };
