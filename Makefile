@@ -11,7 +11,8 @@ BUILD    := build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test bench package screenshot clean
+.PHONY: deps configure build run test bench package screenshot clean \
+        windows-deps windows-qt windows test-windows
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -53,6 +54,8 @@ test: build
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+	@if packaging/windows/build-qt.sh --check 2>/dev/null; then $(MAKE) --no-print-directory test-windows; \
+	else echo "Windows tests skipped: no cross-built Qt (make windows builds it once, about an hour)"; fi
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true; done
@@ -67,5 +70,45 @@ screenshot: build
 	./$(BUILD)/tools/render_window docs/window.png
 	./$(BUILD)/tools/render_window docs/tooltip.png tooltip qtlVarA
 
+# ---------------------------------------------------------------- Windows
+# Cross-built on this machine with Debian's MinGW-w64 against a static Qt
+# made from Debian's own qt6-base source (kept in ~/.cache/tarnwick), and
+# tested under wine.
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev googletest \
+                    qt6-base-dev qt6-base-dev-tools fonts-liberation2 ccache \
+                    wine wine64 xvfb xdotool imagemagick
+WINDOWS  := build-windows
+VERSION  := $(shell sed -n 's/^project(Tarnwick VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+ZIPNAME  := Tarnwick-$(VERSION)-windows-x64
+WINE_RUN := $(CURDIR)/packaging/windows/wine-run.sh
+
+windows-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(WINDOWS_PACKAGES)"
+
+windows-qt: windows-deps
+	packaging/windows/build-qt.sh
+
+$(WINDOWS)/CMakeCache.txt: | windows-qt
+	cmake -S . -B $(WINDOWS) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/packaging/windows/mingw-w64-x86_64.cmake \
+	  -DCMAKE_PREFIX_PATH=$$(packaging/windows/build-qt.sh --prefix) \
+	  -DCMAKE_CROSSCOMPILING_EMULATOR=$(WINE_RUN) \
+	  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DTARNWICK_BENCH=OFF
+
+# The program for Windows x86-64 as one zip: build-windows/$(ZIPNAME).zip
+windows: windows-qt $(WINDOWS)/CMakeCache.txt
+	cmake --build $(WINDOWS) -j $(JOBS) --target tarnwick
+	rm -rf $(WINDOWS)/stage && cmake --install $(WINDOWS) --prefix $(WINDOWS)/stage/$(ZIPNAME)
+	cd $(WINDOWS)/stage && rm -f ../$(ZIPNAME).zip && cmake -E tar cf ../$(ZIPNAME).zip --format=zip $(ZIPNAME)
+	@echo "$(WINDOWS)/$(ZIPNAME).zip"
+
+# The test suites built for Windows and run under wine (offscreen), then the
+# zipped program itself under wine on an X server.
+test-windows: windows
+	cmake --build $(WINDOWS) -j $(JOBS)
+	$(WINE_RUN) cmd /c exit
+	cd $(WINDOWS) && ctest --output-on-failure -j $(JOBS)
+	tests/windows/zip_program_test.sh $(WINDOWS)/$(ZIPNAME).zip $(WINE_RUN)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan
+	rm -rf $(BUILD) $(BUILD)-asan $(WINDOWS)

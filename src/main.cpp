@@ -43,6 +43,7 @@ class TApplication : public QApplication {
   }
 };
 
+#ifndef Q_OS_WIN
 // True when the command line names a platform plugin ("-platform NAME").
 bool PlatformOnCommandLine(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
@@ -50,6 +51,7 @@ bool PlatformOnCommandLine(int argc, char** argv) {
       return true;
   return false;
 }
+#endif
 
 }  // namespace
 
@@ -58,8 +60,10 @@ int main(int argc, char** argv) {
   if (command.run == CommandLine::Run::Exit) return command.exitStatus;
   if (command.run == CommandLine::Run::Files) return WriteExampleFiles(argc, argv, command);
 
+#ifndef Q_OS_WIN
   // Without a display and without an explicit platform, Qt would abort while
-  // looking for one; say what is missing instead.
+  // looking for one; say what is missing instead. (Windows always has its
+  // desktop.)
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
       qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !PlatformOnCommandLine(argc, argv)) {
     std::fprintf(stderr,
@@ -69,6 +73,7 @@ int main(int argc, char** argv) {
   }
 #ifdef TARNWICK_X11_PROBE
   if (!X11DisplayAnswers(argc, argv)) return 1;
+#endif
 #endif
 
   TApplication app(argc, argv);

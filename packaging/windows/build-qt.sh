@@ -5,11 +5,13 @@
 #
 # The result lives outside the repository, in $TARNWICK_QT_WIN (default
 # ~/.cache/tarnwick/qt-<version>-mingw64), and is reused as long as this
-# recipe (this script and the toolchain file) has not changed.
+# recipe (the configure options, the toolchain file and the source
+# package's version) has not changed.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 toolchain=$here/mingw-w64-x86_64.cmake
+options_file=$here/qt-configure-options.txt
 
 src_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)   # e.g. 6.4.2+dfsg-10
 upstream=${src_version%%+*}
@@ -17,8 +19,16 @@ cache=${TARNWICK_CACHE:-$HOME/.cache/tarnwick}
 prefix=${TARNWICK_QT_WIN:-$cache/qt-$upstream-mingw64}
 work=$cache/qt-$upstream-mingw64-build
 
-recipe=$( { cat "$0" "$toolchain"; echo "$src_version"; } | sha256sum | cut -d' ' -f1)
-if [ -f "$prefix/tarnwick-recipe" ] && [ "$(cat "$prefix/tarnwick-recipe")" = "$recipe" ]; then
+recipe=$( { cat "$options_file" "$toolchain"; echo "$src_version"; } | sha256sum | cut -d' ' -f1)
+up_to_date() { [ -f "$prefix/tarnwick-recipe" ] && [ "$(cat "$prefix/tarnwick-recipe")" = "$recipe" ]; }
+
+# --prefix: where the Qt is (or will be); --check: whether it is there and
+# up to date, without building.
+case ${1:-} in
+  --prefix) echo "$prefix"; exit 0 ;;
+  --check) up_to_date; exit ;;
+esac
+if up_to_date; then
   echo "Qt for Windows is up to date in $prefix"
   exit 0
 fi
@@ -42,28 +52,10 @@ if [ -z "$srcdir" ] || [ ! -f "$work/source-$src_version" ]; then
 fi
 echo "Qt source: $srcdir"
 
-# Core, Gui, Widgets and Test with the windows and offscreen platforms and PNG;
-# FreeType and HarfBuzz are Qt's own copies, so that text can be rendered the
-# same way as on Linux. Everything else is left out.
+mapfile -t options < <(grep -v -e '^#' -e '^$' "$options_file")
 rm -rf "$work/build" "$prefix.partial"
 cmake -S "$srcdir" -B "$work/build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_INSTALL_PREFIX="$prefix.partial" \
-  -DQT_HOST_PATH=/usr \
-  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DBUILD_SHARED_LIBS=OFF \
-  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-  -DFEATURE_tabletevent=OFF \
-  -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF \
-  -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_xml=OFF \
-  -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF \
-  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF \
-  -DFEATURE_png=ON -DFEATURE_system_png=OFF -DFEATURE_system_zlib=OFF \
-  -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF \
-  -DFEATURE_harfbuzz=ON -DFEATURE_system_harfbuzz=OFF \
-  -DFEATURE_pcre2=ON -DFEATURE_system_pcre2=OFF \
-  -DFEATURE_testlib=ON -DFEATURE_widgets=ON -DFEATURE_accessibility=ON
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix.partial" "${options[@]}"
 cmake --build "$work/build" -j "$jobs"
 cmake --install "$work/build"
 

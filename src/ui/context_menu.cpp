@@ -149,9 +149,18 @@ class ContextMenus : public QObject {
 void InstallContextMenus(TForm1& form) {
   // Qt's file dialog keeps its history and view in the user's settings when
   // it closes. This program keeps no settings and writes no file that the
-  // user did not ask for, so those settings point where no file can be
-  // created: the save dialog remembers its folder for the run only.
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+  // user did not ask for, so those settings are kept as a file below a path
+  // that is itself a file, where no folder and so no file can be created:
+  // the save dialog remembers its folder for the run only. On Windows the
+  // default format would be the registry, so the file format is chosen on
+  // every platform, and the path is the program's own file there.
+  QSettings::setDefaultFormat(QSettings::IniFormat);
+#ifdef Q_OS_WIN
+  const QString nowhere = QCoreApplication::applicationFilePath();
+#else
+  const QString nowhere = QStringLiteral("/dev/null");
+#endif
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
 
   // Every control of the window gets its events through the application
   // first, so one filter there serves them all; it goes with the window.

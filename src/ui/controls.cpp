@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "bundled_fonts.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetricsF>
@@ -19,6 +21,7 @@
 #include <optional>
 
 void UseFixedStyle() {
+  AddBundledFonts();
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(QApplication::style()->standardPalette());
 }

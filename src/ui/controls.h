@@ -67,7 +67,8 @@
 #include "canvas.h"
 
 // Sets the application's fixed look: the Fusion style with its standard
-// palette, the same on every platform, with or without a display.
+// palette, the same on every platform, with or without a display, and the
+// layout's fonts where the program brings them itself.
 void UseFixedStyle();
 
 // The top edge and the height of a control in its parent's client area.

@@ -20,6 +20,9 @@
 
 #include <functional>
 #include <memory>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include "context_menu.h"
 #include "export.h"
@@ -187,6 +190,21 @@ class DialogAnswers {
   QTimer timer_;
 };
 
+#ifdef Q_OS_WIN
+// What Qt's file dialog would remember between runs, were it let: on
+// Windows a key in the user's registry.
+struct SettingsFile {
+  static bool KeyExists() {
+    HKEY key;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\QtProject", 0, KEY_READ, &key) != ERROR_SUCCESS)
+      return false;
+    RegCloseKey(key);
+    return true;
+  }
+  bool exists = KeyExists();
+  bool Unchanged() { return KeyExists() == exists; }
+};
+#else
 // What Qt's file dialog would remember between runs, were it let.
 struct SettingsFile {
   QFileInfo info{QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -198,6 +216,7 @@ struct SettingsFile {
     return info.exists() == exists && info.lastModified() == modified;
   }
 };
+#endif
 
 TEST_F(ContextMenu, SavePopulationAsCsvWritesTheFileThatTheUserNames) {
   QTemporaryDir folder;

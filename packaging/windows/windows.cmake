@@ -1,0 +1,40 @@
+# Windows x86-64, cross-built with MinGW-w64 against the static Qt that
+# packaging/windows/build-qt.sh makes: one tarnwick.exe that needs nothing
+# but Windows' own DLLs.
+
+# printf and its family format long double with MinGW's own conforming
+# code; the system's C library knows only 64-bit doubles.
+add_compile_definitions(__USE_MINGW_ANSI_STDIO=1)
+# The C++ runtime and the thread library are linked in.
+add_link_options(-static)
+
+# Windows has no Liberation Sans: the program brings it in its resources
+# (see AddBundledFonts), with its licence in the zip.
+set(TARNWICK_FONT_DIR /usr/share/fonts/truetype/liberation2)
+set(TARNWICK_BUNDLED_FONTS
+    ${TARNWICK_FONT_DIR}/LiberationSans-Regular.ttf ${TARNWICK_FONT_DIR}/LiberationSans-Bold.ttf
+    ${TARNWICK_FONT_DIR}/LiberationSans-Italic.ttf ${TARNWICK_FONT_DIR}/LiberationSans-BoldItalic.ttf)
+
+# The platform plugins linked into a program: the Windows one, and the
+# offscreen one for runs without a window (the tests, QT_QPA_PLATFORM=offscreen).
+function(tarnwick_windows_plugins target)
+  qt_import_plugins(${target} INCLUDE Qt6::QWindowsIntegrationPlugin Qt6::QOffscreenIntegrationPlugin)
+endfunction()
+
+# The zip: the program at the top of one folder, with the README and the
+# licence texts of everything built into it.
+function(tarnwick_windows_program target)
+  set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+  tarnwick_windows_plugins(${target})
+  install(TARGETS ${target} RUNTIME DESTINATION .)
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION docs FILES_MATCHING PATTERN "*.png")
+  if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION licences RENAME Tarnwick-LICENSE.txt)
+  endif()
+  install(DIRECTORY ${QT6_INSTALL_PREFIX}/share/tarnwick/ DESTINATION licences/Qt)
+  install(FILES /usr/share/doc/fonts-liberation2/copyright
+          DESTINATION licences RENAME Liberation-fonts-copyright.txt)
+  install(FILES /usr/share/doc/mingw-w64-x86-64-dev/copyright
+          DESTINATION licences RENAME MinGW-w64-runtime-copyright.txt)
+endfunction()
