@@ -8,10 +8,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSettings>
 
 #include "controls.h"
 #include "example_files.h"
+#include "file_dialog_settings.h"
 #include "help_window.h"
 #include "main_window.h"
 #include "population_csv.h"
@@ -34,6 +34,7 @@ QString AskSavePath(QWidget* parent, const QString& caption, const QString& file
                     const QString& filter, const QString& suffix) {
   // The dialog of Qt itself, the same everywhere; a desktop's own dialog
   // would record the file in the desktop's list of recent files.
+  const FileDialogSettingsGuard keepNoSettings;
   QFileDialog dialog(parent, caption, LastFolder(), filter);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -83,6 +84,7 @@ void SaveExample(TForm1& form) {
 }
 
 void OpenExample(TForm1& form) {
+  const FileDialogSettingsGuard keepNoSettings;
   QFileDialog dialog(&form, QStringLiteral("Open example"), LastFolder(), ExampleFilter());
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -147,21 +149,6 @@ class ContextMenus : public QObject {
 }  // namespace
 
 void InstallContextMenus(TForm1& form) {
-  // Qt's file dialog keeps its history and view in the user's settings when
-  // it closes. This program keeps no settings and writes no file that the
-  // user did not ask for, so those settings are kept as a file below a path
-  // that is itself a file, where no folder and so no file can be created:
-  // the save dialog remembers its folder for the run only. On Windows the
-  // default format would be the registry, so the file format is chosen on
-  // every platform, and the path is the program's own file there.
-  QSettings::setDefaultFormat(QSettings::IniFormat);
-#ifdef Q_OS_WIN
-  const QString nowhere = QCoreApplication::applicationFilePath();
-#else
-  const QString nowhere = QStringLiteral("/dev/null");
-#endif
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
-
   // Every control of the window gets its events through the application
   // first, so one filter there serves them all; it goes with the window.
   QApplication::instance()->installEventFilter(new ContextMenus(form));
