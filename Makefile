@@ -78,7 +78,7 @@ WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev google
                     qt6-base-dev qt6-base-dev-tools fonts-liberation2 ccache \
                     wine wine64 xvfb xdotool imagemagick
 WINDOWS  := build-windows
-VERSION  := $(shell sed -n 's/^project(Tarnwick VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+VERSION  := $(shell grep -o -m1 'Tarnwick VERSION [0-9.]*' CMakeLists.txt | cut -d' ' -f3)
 ZIPNAME  := Tarnwick-$(VERSION)-windows-x64
 WINE_RUN := $(CURDIR)/packaging/windows/wine-run.sh
 

@@ -53,7 +53,9 @@ fi
 echo "Qt source: $srcdir"
 
 mapfile -t options < <(grep -v -e '^#' -e '^$' "$options_file")
-rm -rf "$work/build" "$prefix.partial"
+# ccache, where there is one, makes a rebuild after a small change quick.
+command -v ccache > /dev/null && options+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+rm -rf "$prefix.partial"
 cmake -S "$srcdir" -B "$work/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix.partial" "${options[@]}"
 cmake --build "$work/build" -j "$jobs"
