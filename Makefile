@@ -98,7 +98,7 @@ $(WINDOWS)/CMakeCache.txt: | windows-qt
 # The program for Windows x86-64 as one zip: build-windows/$(ZIPNAME).zip
 windows: windows-qt $(WINDOWS)/CMakeCache.txt
 	cmake --build $(WINDOWS) -j $(JOBS) --target tarnwick
-	rm -rf $(WINDOWS)/stage && cmake --install $(WINDOWS) --prefix $(WINDOWS)/stage/$(ZIPNAME)
+	rm -rf $(WINDOWS)/stage && cmake --install $(WINDOWS) --strip --prefix $(WINDOWS)/stage/$(ZIPNAME)
 	cd $(WINDOWS)/stage && rm -f ../$(ZIPNAME).zip && cmake -E tar cf ../$(ZIPNAME).zip --format=zip $(ZIPNAME)
 	@echo "$(WINDOWS)/$(ZIPNAME).zip"
 

@@ -7,7 +7,7 @@
 # user's registry.
 # Usage: zip_program_test.sh ZIP WINE_RUN
 set -euo pipefail
-zip=$(realpath "$1") wine_run=$2
+zip=$(realpath "$1") wine_run=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 reference=$here/../../docs/window.png
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
@@ -34,7 +34,7 @@ for dll in $dlls; do
   case $dll in
     kernel32.dll|user32.dll|gdi32.dll|advapi32.dll|shell32.dll|ole32.dll|oleaut32.dll|comdlg32.dll|\
     imm32.dll|winmm.dll|ws2_32.dll|uxtheme.dll|dwmapi.dll|version.dll|shlwapi.dll|netapi32.dll|\
-    userenv.dll|mpr.dll|msvcrt.dll|setupapi.dll|dwrite.dll|d3d9.dll|d3d11.dll|dxgi.dll|authz.dll|\
+    userenv.dll|mpr.dll|msvcrt.dll|setupapi.dll|dwrite.dll|d3d9.dll|d3d11.dll|dxgi.dll|authz.dll|shcore.dll|\
     wtsapi32.dll|api-ms-win-*) ;;
     *) fail "tarnwick.exe needs $dll, which Windows does not bring" ;;
   esac
