@@ -31,8 +31,12 @@ long long RoundHalfDown(Wide num, Wide den) {
 TCanvas::TCanvas(QImage* image) : image_(image) { SetFont(font_); }
 
 void TCanvas::SetFont(const QFont& font) {
+  // Light (vertical only) hinting, as the desktop's font configuration asks
+  // for on Linux, chosen here so that text widths and glyphs are the same
+  // where there is no such configuration (Windows).
   textFont_ = font;
-  font_ = font;
+  textFont_.setHintingPreference(QFont::PreferVerticalHinting);
+  font_ = textFont_;
   font_.setStyleStrategy(QFont::NoAntialias);
 }
 

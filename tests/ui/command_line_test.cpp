@@ -33,7 +33,10 @@ Outcome Tarnwick(const QStringList& arguments) {
   process.start(QStringLiteral(TARNWICK_PROGRAM), arguments);
   EXPECT_TRUE(process.waitForFinished(60000));
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-  return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+  // Text on the standard streams ends its lines as the system does (CR LF on
+  // Windows); the tests read it with plain line ends.
+  const auto text = [](QByteArray bytes) { return bytes.replace("\r\n", "\n"); };
+  return {process.exitCode(), text(process.readAllStandardOutput()), text(process.readAllStandardError())};
 }
 
 QByteArray Contents(const QString& path) {

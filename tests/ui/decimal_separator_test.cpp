@@ -11,6 +11,9 @@
 
 #include <clocale>
 #include <optional>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include "export.h"
 #include "format_fixed.h"
@@ -45,10 +48,19 @@ class DecimalSeparatorTest : public FreshWindow {
   void SetUp() override {
     const std::optional<LocaleCase> locale = LocaleOfThisRun();
     if (!locale) GTEST_SKIP() << "runs under LC_ALL=C.UTF-8 or LC_ALL=de_DE.UTF-8, as ctest starts it";
+#ifdef Q_OS_WIN
+    // The Windows build runs under wine, which takes the user's locale from
+    // LC_ALL: the system's own setting must give the separator.
+    wchar_t systemSeparator[8] = {};
+    GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, systemSeparator, 8);
+    ASSERT_EQ(QString::fromWCharArray(systemSeparator), QString(QLatin1Char(locale->separator)))
+        << "wine did not take the user's locale " << locale->name << " from LC_ALL";
+#else
     // The C library formats in the same locale, so its number functions see
     // the comma too; without the locale installed it would stay at "C".
     ASSERT_STREQ(std::localeconv()->decimal_point, std::string(1, locale->separator).c_str())
         << locale->name << " is not installed; `make deps` generates it";
+#endif
     separator = QLatin1Char(locale->separator);
     other = QLatin1Char(locale->separator == '.' ? ',' : '.');
     FreshWindow::SetUp();

@@ -107,6 +107,8 @@ TEST(SaveWholeFile, AFailureSaysWhatAndWhereAndChangesNothing) {
   ASSERT_TRUE(QDir(folder.path()).mkpath("taken"));
   ASSERT_TRUE(WriteOldFile(oldFile, "old\n"));
 
+  // The message shows paths as the system writes them.
+  const auto shown = [](const QString& path) { return QDir::toNativeSeparators(path); };
   const struct {
     QString path;
     QString error;
@@ -114,15 +116,15 @@ TEST(SaveWholeFile, AFailureSaysWhatAndWhereAndChangesNothing) {
       {folder.filePath("missing/population.csv"),
        QStringLiteral("Could not save the population to \u201c%1\u201d: the folder \u201c%2\u201d does "
                       "not exist. Any file already there is unchanged.")
-           .arg(folder.filePath("missing/population.csv"), folder.filePath("missing"))},
+           .arg(shown(folder.filePath("missing/population.csv")), shown(folder.filePath("missing")))},
       {folder.filePath("taken"),
        QStringLiteral("Could not save the population to \u201c%1\u201d: that is a folder. Any file "
                       "already there is unchanged.")
-           .arg(folder.filePath("taken"))},
+           .arg(shown(folder.filePath("taken")))},
       {folder.filePath("taken/old.csv/population.csv"),
        QStringLiteral("Could not save the population to \u201c%1\u201d: \u201c%2\u201d is not a "
                       "folder. Any file already there is unchanged.")
-           .arg(folder.filePath("taken/old.csv/population.csv"), oldFile)},
+           .arg(shown(folder.filePath("taken/old.csv/population.csv")), shown(oldFile))},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path.toStdString());
@@ -150,7 +152,7 @@ TEST_F(Export, AFailedSaveShowsOneMessage) {
   watch.stop();
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(messages[0], SaveWholeFile(path, "png", QStringLiteral("the picture")));
-  EXPECT_TRUE(messages[0].contains(path));
+  EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(path)));
   EXPECT_TRUE(Entries(folder.path()).isEmpty());
 
   EXPECT_TRUE(SaveAndReport(form.get(), folder.filePath("window.png"), "png", QStringLiteral("the picture")));

@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
+#include <cstdio>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,15 +20,19 @@ struct Case {
   const char* text;
 };
 
-// The long double neighbours of 10^exponent10 below and above it (10^-k is
-// never a binary fraction, so both differ from it).
-Extended PowerOfTenNeighbour(int exponent10, int roundingMode) {
-  const std::string literal = "1e" + std::to_string(exponent10);
-  const int saved = std::fegetround();
-  std::fesetround(roundingMode);
-  const Extended v = std::strtold(literal.c_str(), nullptr);
-  std::fesetround(saved);
-  return v;
+// The long double neighbour of 10^exponent10 below or above it (10^-k is
+// never a binary fraction, so both differ from it): the nearest one, read
+// from its text, and the next one on the other side where the nearest lies
+// on the wrong side. (strtold under a directed rounding mode would give it
+// at once, but MinGW's strtold rounds to nearest whatever the mode.) The
+// nearest lies below exactly when its full expansion starts with a 9.
+Extended PowerOfTenNeighbour(int exponent10, bool above) {
+  const Extended nearest = std::strtold(("1e" + std::to_string(exponent10)).c_str(), nullptr);
+  std::vector<char> text(11620);
+  std::snprintf(text.data(), text.size(), "%.*Le", 11600, nearest);
+  const bool nearestIsAbove = text[0] == '1';
+  if (nearestIsAbove == above) return nearest;
+  return std::nextafter(nearest, above ? Extended{1} : Extended{0});
 }
 
 class FormatFixedTest : public ::testing::Test {
@@ -103,10 +108,10 @@ TEST_F(FormatFixedTest, AtMostSixSignificantDigits) {
 }
 
 TEST_F(FormatFixedTest, TinyMagnitudesShowAsUnsignedZero) {
-  const Extended belowTenThousandth = PowerOfTenNeighbour(-4, FE_DOWNWARD);
-  const Extended aboveTenThousandth = PowerOfTenNeighbour(-4, FE_UPWARD);
-  const Extended belowThousandth = PowerOfTenNeighbour(-3, FE_DOWNWARD);
-  const Extended aboveThousandth = PowerOfTenNeighbour(-3, FE_UPWARD);
+  const Extended belowTenThousandth = PowerOfTenNeighbour(-4, false);
+  const Extended aboveTenThousandth = PowerOfTenNeighbour(-4, true);
+  const Extended belowThousandth = PowerOfTenNeighbour(-3, false);
+  const Extended aboveThousandth = PowerOfTenNeighbour(-3, true);
   ExpectTable({
       // The boundary is 10^-(decimals + 1) exactly, even where 18 digits
       // cannot tell the two neighbours apart.

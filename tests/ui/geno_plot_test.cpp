@@ -71,15 +71,19 @@ const Label Labels[] = {
     {"0", 14, 125},  {"+2", 20, 42},   {"-1", 20, 167},  {"+1", 20, 84},
 };
 
-// The image of a text at the origin of its cell, on the button face.
+// The image of a text at the origin of its cell, on the button face: the
+// text drawn alone, cut to the cell that the canvas filled for it.
 QImage TextCell(const QString& text) {
-  const QFontMetrics metrics(PlotFont());
-  QImage cell(metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent(), QImage::Format_RGB32);
-  TCanvas c(&cell);
+  QImage page(100, 50, QImage::Format_RGB32);
+  page.fill(Untouched);
+  TCanvas c(&page);
   c.SetFont(PlotFont());
   c.SetBrushColor(BtnFace);
   c.TextOut(0, 0, text);
-  return cell;
+  int width = 0, height = 0;
+  while (width < page.width() && page.pixel(width, 0) != Untouched.rgb()) ++width;
+  while (height < page.height() && page.pixel(0, height) != Untouched.rgb()) ++height;
+  return page.copy(0, 0, width, height);
 }
 
 TEST_F(GenoPlotTest, FrameAxesTicksAndLabels) {
