@@ -16,6 +16,7 @@ work=$(mktemp -d)
 xvfb_pid='' app_pid=''
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "${TARNWICK_WINEPREFIX:-}" ] && WINEPREFIX=$TARNWICK_WINEPREFIX wineserver -k 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -48,7 +49,12 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
 
-"$wine_run" cmd /c exit  # a fresh wine prefix is made before the clock starts
+# A wine prefix of its own, whose wine session (ended first) starts on this
+# X server: a session begun without a display, as the offscreen test runs
+# leave one, can open no window. A new prefix is made before the clock starts.
+export TARNWICK_WINEPREFIX=${TARNWICK_CACHE:-$HOME/.cache/tarnwick}/wine-program
+WINEPREFIX=$TARNWICK_WINEPREFIX wineserver -k 2>/dev/null || true
+"$wine_run" cmd /c exit
 start=$(date +%s%N)
 (cd "$(dirname "$exe")" && exec "$wine_run" tarnwick.exe > "$work/app.log" 2>&1) &
 app_pid=$!
@@ -114,6 +120,5 @@ kill -0 "$app_pid" 2>/dev/null && fail "the window did not close on Alt+F4"
 wait "$app_pid" || status=$?
 app_pid=''
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-prefix=${TARNWICK_WINEPREFIX:-${TARNWICK_CACHE:-$HOME/.cache/tarnwick}/wine}
-if grep -qi 'QtProject' "$prefix/user.reg"; then fail "the program wrote into the registry"; fi
+if grep -qi 'QtProject' "$TARNWICK_WINEPREFIX/user.reg"; then fail "the program wrote into the registry"; fi
 echo "Windows program: unzipped, started, looked right, closed with Alt+F4, status 0"
