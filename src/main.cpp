@@ -16,6 +16,9 @@
 #ifdef TARNWICK_X11_PROBE
 #include "display_probe.h"
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -53,9 +56,29 @@ bool PlatformOnCommandLine(int argc, char** argv) {
 }
 #endif
 
+#ifdef Q_OS_WIN
+// The program is a Windows GUI program, which Windows starts without
+// standard streams. Started from a console (tarnwick --help in a command
+// prompt), it writes its text there; streams that lead somewhere already
+// (a pipe, a file) are kept.
+void UseTheParentsConsole() {
+  const auto connected = [](DWORD stream) {
+    const HANDLE handle = GetStdHandle(stream);
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN;
+  };
+  const bool out = connected(STD_OUTPUT_HANDLE), err = connected(STD_ERROR_HANDLE);
+  if ((out && err) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  if (!out) std::freopen("CONOUT$", "w", stdout);
+  if (!err) std::freopen("CONOUT$", "w", stderr);
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef Q_OS_WIN
+  UseTheParentsConsole();
+#endif
   const CommandLine command = ReadCommandLine(argc, argv);
   if (command.run == CommandLine::Run::Exit) return command.exitStatus;
   if (command.run == CommandLine::Run::Files) return WriteExampleFiles(argc, argv, command);
