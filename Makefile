@@ -12,7 +12,7 @@ JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps configure build run test bench package screenshot clean \
-        windows-deps windows-qt windows test-windows
+        windows-deps windows-qt windows test-windows bench-windows
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -109,6 +109,17 @@ test-windows: windows
 	$(WINE_RUN) cmd /c exit
 	cd $(WINDOWS) && ctest --output-on-failure -j $(JOBS)
 	tests/windows/zip_program_test.sh $(WINDOWS)/$(ZIPNAME).zip $(WINE_RUN)
+
+# The benchmarks on Linux and, right after, the same ones built for Windows
+# under wine, with Google Benchmark built from Debian's source.
+BENCH_FLAGS := --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
+               --benchmark_enable_random_interleaving=true
+bench-windows: build windows
+	cmake -S . -B $(WINDOWS) -DTARNWICK_BENCH=ON \
+	  -DTARNWICK_BENCHMARK_SOURCE=$$(packaging/windows/fetch-source.sh libbenchmark-dev $(HOME)/.cache/tarnwick/benchmark-source)
+	cmake --build $(WINDOWS) -j $(JOBS) --target bench_window bench_model
+	cd $(BUILD) && for b in bench/bench_window bench/bench_model; do QT_QPA_PLATFORM=offscreen ./$$b $(BENCH_FLAGS); done
+	cd $(WINDOWS) && for b in bench/bench_window bench/bench_model; do QT_QPA_PLATFORM=offscreen $(WINE_RUN) $$b.exe $(BENCH_FLAGS); done
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(WINDOWS)

@@ -2,7 +2,12 @@
 // against the model's share of it, and the time to the first painted window.
 
 #include <benchmark/benchmark.h>
+#ifdef _WIN32
+#include <windows.h>
+#include <psapi.h>
+#else
 #include <sys/resource.h>
+#endif
 
 #include <QApplication>
 #include <QTest>
@@ -26,9 +31,15 @@ void Settle() {
 }
 
 void ReportPeakMemory(benchmark::State& state) {
+#ifdef _WIN32
+  PROCESS_MEMORY_COUNTERS counters{};
+  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+  state.counters["peak_rss_MiB"] = static_cast<double>(counters.PeakWorkingSetSize) / (1024.0 * 1024.0);
+#else
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+#endif
 }
 
 // One arrow key on pBar: its handler, all three operations, the widget

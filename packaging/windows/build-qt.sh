@@ -34,28 +34,16 @@ if up_to_date; then
 fi
 
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
-mkdir -p "$work"
 
-# Debian's qt6-base source package, fetched through a deb-src entry for the
-# same archive that is removed again at once.
-srcdir=$(find "$work" -maxdepth 1 -type d -name "qt6-base-$upstream*" -print -quit)
-if [ -z "$srcdir" ] || [ ! -f "$work/source-$src_version" ]; then
-  rm -rf "$work"; mkdir -p "$work"
-  list=/etc/apt/sources.list.d/tarnwick-qt-source.sources
-  sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources > "$list"
-  trap 'rm -f "$list"; apt-get update -qq || true' EXIT
-  apt-get update -qq
-  (cd "$work" && apt-get source -qq "qt6-base=$src_version")
-  rm -f "$list"; apt-get update -qq || true; trap - EXIT
-  srcdir=$(find "$work" -maxdepth 1 -type d -name "qt6-base-$upstream*" -print -quit)
-  touch "$work/source-$src_version"
-fi
+# Debian's qt6-base source package, of the host Qt's version.
+srcdir=$("$here/fetch-source.sh" qt6-base-dev-tools "$cache/qt6-base-source")
 echo "Qt source: $srcdir"
 
 mapfile -t options < <(grep -v -e '^#' -e '^$' "$options_file")
 # ccache, where there is one, makes a rebuild after a small change quick.
 command -v ccache > /dev/null && options+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 rm -rf "$prefix.partial"
+grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$srcdir" "$work/build/CMakeCache.txt" 2>/dev/null || rm -rf "$work/build"
 cmake -S "$srcdir" -B "$work/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix.partial" "${options[@]}"
 cmake --build "$work/build" -j "$jobs"
