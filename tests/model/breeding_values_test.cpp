@@ -10,16 +10,7 @@
 
 namespace {
 
-class BreedingValuesTest : public ModelTest {
- protected:
-  // Parameters as the scroll bars set them.
-  static void SetFromPositions(Locus L, int aPos, int dPos, int pPos) {
-    ModelState.a[L] = static_cast<Single>(aPos * 0.01L);
-    ModelState.d[L] = static_cast<Single>((dPos - 50) * 0.02L);
-    ModelState.p[L] = static_cast<Single>(pPos * 0.01L);
-    ComputeLocusValues(L);
-  }
-};
+using BreedingValuesTest = ModelTest;
 
 constexpr std::int32_t Genotypes[] = {A2A2, A1A2, A1A1};
 

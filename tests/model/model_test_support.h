@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include "bar_encoding.h"
+#include "locus_values.h"
 #include "model_state.h"
 #include "program_start.h"
 #include "random_source.h"
@@ -29,4 +31,13 @@ inline std::string Shown(Single value) {
   char text[32];
   std::snprintf(text, sizeof text, "%#.7g", static_cast<double>(value));
   return text;
+}
+
+// Sets a, d and p of locus L as the scroll bars at these positions do, and
+// computes the locus values.
+inline void SetFromPositions(Locus L, int aPos, int dPos, int pPos) {
+  aEncoding.field(ModelState, L) = aEncoding.ValueAt(aPos);
+  dEncoding.field(ModelState, L) = dEncoding.ValueAt(dPos);
+  pEncoding.field(ModelState, L) = pEncoding.ValueAt(pPos);
+  ComputeLocusValues(L);
 }

@@ -12,15 +12,7 @@
 
 namespace {
 
-class SampleTheoryTest : public ModelTest {
- protected:
-  static void SetFromPositions(Locus L, int aPos, int dPos, int pPos) {
-    ModelState.a[L] = static_cast<Single>(aPos * 0.01L);
-    ModelState.d[L] = static_cast<Single>((dPos - 50) * 0.02L);
-    ModelState.p[L] = static_cast<Single>(pPos * 0.01L);
-    ComputeLocusValues(L);
-  }
-};
+using SampleTheoryTest = ModelTest;
 
 // The individuals that filter 0..6 selects, spelled out.
 bool Selected(int filter, int i) {

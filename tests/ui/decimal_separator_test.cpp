@@ -93,13 +93,7 @@ TEST_F(DecimalSeparatorTest, EveryNumberInTheWindowFromStartUp) {
   EXPECT_EQ(form->proSpecVarlabel->Caption(), Decimal(separator, "20"));
 
   // After changes of both genes and the residual variance.
-  form->aBar->SetPosition(37);
-  form->dBar->SetPosition(19);
-  form->Gene->SetItemIndex(1);
-  form->GeneClick();
-  form->pBar->SetPosition(71);
-  form->proSpecVarBar->SetPosition(7);
-  form->proSpecVarBarChange();
+  ChangeBothGenesAndTheResidualVariance();
   ExpectWindowWrites(separator);
   EXPECT_EQ(form->proSpecVarlabel->Caption(), Decimal(separator, "14"));
 }

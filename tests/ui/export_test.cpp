@@ -75,13 +75,7 @@ TEST_F(Export, TableFollowsTheCurrentGeneAndCopiesTheWindowsTexts) {
 // ------------------------------------------------------------ the CSV's number
 
 TEST_F(Export, PopulationNumberCountsEveryPopulationSinceStart) {
-  form->aBar->SetPosition(37);
-  form->dBar->SetPosition(19);
-  form->Gene->SetItemIndex(1);
-  form->GeneClick();
-  form->pBar->SetPosition(71);
-  form->proSpecVarBar->SetPosition(7);
-  form->proSpecVarBarChange();
+  ChangeBothGenesAndTheResidualVariance();
   // Two at start-up, one for each bar the user or the gene switch moved,
   // one for the residual variance; each takes DrawsPerPopulation draws from
   // the generator, which starts at state 0.

@@ -27,5 +27,17 @@ class FreshWindow : public ::testing::Test {
   }
   void TearDown() override { ReadDecimalSeparator(); }
 
+  // Changes of both genes and the residual variance, set from code: a and d
+  // of Gene A, then Gene B chosen, its p and the residual variance.
+  void ChangeBothGenesAndTheResidualVariance() {
+    form->aBar->SetPosition(37);
+    form->dBar->SetPosition(19);
+    form->Gene->SetItemIndex(1);
+    form->GeneClick();
+    form->pBar->SetPosition(71);
+    form->proSpecVarBar->SetPosition(7);
+    form->proSpecVarBarChange();
+  }
+
   std::unique_ptr<TForm1> form;
 };
