@@ -106,7 +106,6 @@ windows: windows-qt $(WINDOWS)/CMakeCache.txt
 # zipped program itself under wine on an X server.
 test-windows: windows
 	cmake --build $(WINDOWS) -j $(JOBS)
-	$(WINE_RUN) cmd /c exit
 	cd $(WINDOWS) && ctest --output-on-failure -j $(JOBS)
 	tests/windows/zip_program_test.sh $(WINDOWS)/$(ZIPNAME).zip $(WINE_RUN)
 
