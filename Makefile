@@ -55,7 +55,7 @@ test: build
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 	@if packaging/windows/build-qt.sh --check 2>/dev/null; then $(MAKE) --no-print-directory test-windows; \
-	else echo "Windows tests skipped: no cross-built Qt (make windows builds it once, about an hour)"; fi
+	else echo "Windows tests skipped: no cross-built Qt (make windows builds it once, about half an hour)"; fi
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true; done

@@ -69,7 +69,7 @@ echo "window after $(( ($(date +%s%N) - start) / 1000000 )) ms"
 sleep 1  # let it paint
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
-import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$work/shot.png"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/shot.png"
 [ -n "${TARNWICK_SCREENSHOT:-}" ] && cp "$work/shot.png" "$TARNWICK_SCREENSHOT"
 convert "$work/shot.png" "$work/shot.ppm"
 convert "$reference" "$work/reference.ppm"
