@@ -134,38 +134,17 @@ void TCanvas::LineTo(int x, int y) {
     Changed();
     return;
   }
-  if (Ratio() != 1) {
-    ScaledLine(Device(x0), Device(y0), Device(x), Device(y));
-    Changed();
-    return;
-  }
-  // Walk the major axis a from a0 over `count` pixels; the minor axis b
-  // follows at b0 + num / count, rounded. Only the steps that fall inside
-  // the image along the major axis are visited.
-  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-  const long long a0 = xMajor ? x0 : y0, b0 = xMajor ? y0 : x0;
-  const long long da = xMajor ? dx : dy, db = xMajor ? dy : dx;
-  const long long extent = xMajor ? image_->width() : image_->height();
-  const long long count = std::llabs(da);
-  const long long step = da > 0 ? 1 : -1;
-  const long long first = step > 0 ? std::max(0LL, -a0) : std::max(0LL, a0 - extent + 1);
-  const long long last = step > 0 ? std::min(count, extent - a0) : std::min(count, a0 + 1);
-  for (long long i = first; i < last; ++i) {
-    const long long a = a0 + i * step;
-    const long long b = b0 + RoundHalfDown(Wide(i) * db, count);
-    if (xMajor) {
-      SetPixel(a, b, penColor_);
-    } else {
-      SetPixel(b, a, penColor_);
-    }
-  }
+  SlantedLine(Device(x0), Device(y0), Device(x), Device(y));
   Changed();
 }
 
-// The same walk as LineTo's, over image pixels from the start of the drawing
-// pixel (x0, y0) to, but not including, the start of (x1, y1), each step
-// painting a square of LineWidth() so that the line is as thick as a level one.
-void TCanvas::ScaledLine(long long x0, long long y0, long long x1, long long y1) {
+// A slanted line over image pixels from the start of the drawing pixel
+// (x0, y0) to, but not including, the start of (x1, y1): the major axis a is
+// walked from a0 over `count` pixels, and the minor axis b follows at
+// b0 + num / count, rounded. Each step paints a square of LineWidth() (one
+// pixel at ratio 1), so that the line is as thick as a level one; only the
+// steps whose square reaches into the image along the major axis are visited.
+void TCanvas::SlantedLine(long long x0, long long y0, long long x1, long long y1) {
   const long long dx = x1 - x0, dy = y1 - y0;
   const long long width = LineWidth();
   const bool xMajor = std::llabs(dx) >= std::llabs(dy);
@@ -174,7 +153,6 @@ void TCanvas::ScaledLine(long long x0, long long y0, long long x1, long long y1)
   const long long extent = xMajor ? image_->width() : image_->height();
   const long long count = std::llabs(da);
   const long long step = da > 0 ? 1 : -1;
-  // The steps whose square reaches into the image along the major axis.
   const long long first = step > 0 ? std::max(0LL, -a0 - width + 1) : std::max(0LL, a0 - extent + 1);
   const long long last = step > 0 ? std::min(count, extent - a0) : std::min(count, a0 + width);
   for (long long i = first; i < last; ++i) {

@@ -75,9 +75,8 @@ class TCanvas {
   void FillRect(long long x1, long long y1, long long x2, long long y2, QColor color);
   // Fills drawing columns x1..x2-1 of rows y1..y2-1 (none when empty).
   void FillDrawing(long long x1, long long y1, long long x2, long long y2, QColor color);
-  // The line's pixels at a ratio other than 1: image-pixel steps, each a square
-  // of LineWidth().
-  void ScaledLine(long long x0, long long y0, long long x1, long long y1);
+  // A slanted line's pixels: image-pixel steps, each a square of LineWidth().
+  void SlantedLine(long long x0, long long y0, long long x1, long long y1);
   void ScaledText(int x, int y, const QString& text);
   void Changed();
 
