@@ -76,7 +76,7 @@ screenshot: build
 # tested under wine.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev googletest \
                     qt6-base-dev qt6-base-dev-tools fonts-liberation2 ccache \
-                    wine wine64 xvfb xdotool imagemagick
+                    wine wine64 xvfb xdotool imagemagick python3
 WINDOWS  := build-windows
 VERSION  := $(shell grep -o -m1 'Tarnwick VERSION [0-9.]*' CMakeLists.txt | cut -d' ' -f3)
 ZIPNAME  := Tarnwick-$(VERSION)-windows-x64
