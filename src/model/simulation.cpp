@@ -44,20 +44,12 @@ Single Add(Single sum, Single value) {
   return static_cast<Single>(Extended{sum} + Extended{value});
 }
 
-// The value that genotype `code` adds to the phenotype at locus L.
-Single GenotypeValue(Locus L, std::int32_t code) {
-  switch (code) {
-    case A2A2: return ModelState.meanminusa[L];
-    case A1A2: return ModelState.meand[L];
-    case A1A1: return ModelState.meanplusa[L];
-    default: return 0;
-  }
-}
-
 }  // namespace
 
 Single GeneticValue(std::int32_t atA, std::int32_t atB) {
-  return Add(Add(0, GenotypeValue(1, atA)), GenotypeValue(2, atB));
+  // Each genotype adds its stored (Single) mean-centred value.
+  return Add(Add(0, static_cast<Single>(MeanCentredValue(1, atA))),
+             static_cast<Single>(MeanCentredValue(2, atB)));
 }
 
 void DrawGenotypes() {

@@ -54,18 +54,8 @@ QAction* Action(const QMenu* menu, const QString& text) {
   return nullptr;
 }
 
-class ContextMenu : public FreshWindow {
+class ContextMenu : public ActiveWindow {
  protected:
-  void SetUp() override {
-    FreshWindow::SetUp();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  }
-  void TearDown() override {
-    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    QApplication::processEvents();
-    FreshWindow::TearDown();
-  }
 
   // A right click at `at` in `widget`, sent to the window as the system
   // sends it; returns the menu that it opened.

@@ -132,20 +132,13 @@ class Expression {
 
 // ------------------------------------------------------------ fixture
 
-class Explain : public FreshWindow {
+class Explain : public ActiveWindow {
  protected:
-  void SetUp() override {
-    FreshWindow::SetUp();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  }
   void TearDown() override {
     QToolTip::hideText();
     QWhatsThis::hideText();
     if (QWhatsThis::inWhatsThisMode()) QWhatsThis::leaveWhatsThisMode();
-    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    QApplication::processEvents();
-    FreshWindow::TearDown();
+    ActiveWindow::TearDown();
   }
 
   // The tooltip that the window shows when one is asked for over `control`

@@ -41,3 +41,19 @@ class FreshWindow : public ::testing::Test {
 
   std::unique_ptr<TForm1> form;
 };
+
+// A fresh window that is the active one, as when the user has just clicked
+// into it; popups it opened are closed after each test.
+class ActiveWindow : public FreshWindow {
+ protected:
+  void SetUp() override {
+    FreshWindow::SetUp();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+  void TearDown() override {
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    QApplication::processEvents();
+    FreshWindow::TearDown();
+  }
+};
