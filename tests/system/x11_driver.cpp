@@ -25,8 +25,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -167,6 +169,21 @@ bool Changes(Display* dpy, Window w, const std::vector<unsigned long>& before) {
   return false;
 }
 
+// Waits up to 15 s until the window has painted: its pixels are not all one
+// colour, as they are before the first paint, and stay the same between two
+// looks.
+void WaitUntilPainted(Display* dpy, Window w) {
+  std::vector<unsigned long> last;
+  for (int i = 0; i < 375; ++i) {
+    std::vector<unsigned long> now = Snapshot(dpy, w);
+    const bool oneColour = std::adjacent_find(now.begin(), now.end(), std::not_equal_to<>()) == now.end();
+    if (!oneColour && now == last) return;
+    last = std::move(now);
+    Pause(40);
+  }
+  Fail("the window did not finish painting within 15 s");
+}
+
 // Waits up to 15 s for a viewable window with this title.
 Window WaitForWindow(Display* dpy, Window root, const std::string& title) {
   Window w = 0;
@@ -237,7 +254,7 @@ int main(int argc, char** argv) {
   }
   if (geometry) {
     const Window w = WaitForWindow(dpy, root, argv[2]);
-    Pause(300);
+    WaitUntilPainted(dpy, w);
     PrintGeometry(dpy, root, w);
     Close(dpy, w);
     XCloseDisplay(dpy);
@@ -248,7 +265,7 @@ int main(int argc, char** argv) {
   int evBase, errBase, major, minor;
   if (!XTestQueryExtension(dpy, &evBase, &errBase, &major, &minor)) Fail("no XTEST extension");
   const Window w = WaitForWindow(dpy, root, title);
-  Pause(300);
+  WaitUntilPainted(dpy, w);
   if (!Answers(dpy, root, w, 5000)) Fail("the window does not answer after start");
 
   // The program's icon, at its small and large sizes.
