@@ -125,7 +125,7 @@ CommandLine ReadCommandLine(int argc, char** argv, QtOptions qt) {
   return {run, 0, files.value(0), {}, {}};
 }
 
-int WriteExampleFiles(int& argc, char** argv) {
+int WriteExampleFiles(int argc, char** argv) {
   // No window is shown, so no display is needed, whatever platform the
   // command line names: of several -platform options Qt takes the last. What
   // the platform has to say about its setting up is of no use here: the only

@@ -50,7 +50,7 @@ CommandLine ReadCommandLine(int argc, char** argv, QtOptions qt);
 // Returns the program's exit status: 0 when every file was written, 2 for a
 // command line in error, otherwise 1 after one line on standard error that
 // says what went wrong.
-int WriteExampleFiles(int& argc, char** argv);
+int WriteExampleFiles(int argc, char** argv);
 
 // Opens the example named on the command line in a window not yet shown; a
 // file that cannot be opened is reported in a message box over the window
