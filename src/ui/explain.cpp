@@ -7,6 +7,7 @@
 #include <QHelpEvent>
 #include <QKeySequence>
 #include <QListWidget>
+#include <QLoggingCategory>
 #include <QShortcut>
 #include <QToolTip>
 #include <QWhatsThis>
@@ -25,6 +26,8 @@
 #include "main_window.h"
 #include "sample_theory.h"
 #include "simulation.h"
+
+Q_LOGGING_CATEGORY(TooltipLog, "tarnwick.tooltips", QtWarningMsg)
 
 namespace {
 
@@ -377,13 +380,16 @@ class Explainer : public QObject {
       // The class tooltip holds while the pointer stays over its bar.
       const QWidget* client = form_.Panel8->Client();
       if (const std::optional<int> k = ClassAt(MapBetween(control, client, pos))) {
+        // The last bar's right edge, shared with no neighbour, is its own.
         const int left = HistogramBarLeft + HistogramBarStep * (*k - 1);
-        area = QRect(MapBetween(client, widget, QPoint(left, 0)), QSize(HistogramBarStep, HistogramBaseLine));
+        const int width = HistogramBarStep + (*k == HistClasses ? 1 : 0);
+        area = QRect(MapBetween(client, widget, QPoint(left, 0)), QSize(width, HistogramBaseLine));
       } else {
         area = QRect(MapBetween(control, widget, QPoint(0, 0)), control->size());
       }
     }
     QToolTip::showText(help->globalPos(), text, widget, area);
+    qCDebug(TooltipLog).noquote() << "tooltip of" << control->objectName();
     return true;
   }
 
