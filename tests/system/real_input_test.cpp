@@ -114,6 +114,7 @@ class ProgramOnX {
     int width, height;
     x_.Geometry(main_, originX_, originY_, width, height);
     ClickAt(Neutral());
+    x_.Focus(main_);
     return x_.Answers(main_);
   }
 
@@ -125,10 +126,9 @@ class ProgramOnX {
   }
 
   // Where the window's point `p` (in the window's own pixels, before
-  // scaling) lies on the screen.
-  QPoint OnScreen(QPoint p) const {
-    return {originX_ + scale_ * p.x() + scale_ / 2, originY_ + scale_ * p.y() + scale_ / 2};
-  }
+  // scaling) lies on the screen: the first of its screen pixels, which Qt
+  // maps back to `p` exactly (the middle one it would round to the next).
+  QPoint OnScreen(QPoint p) const { return {originX_ + scale_ * p.x(), originY_ + scale_ * p.y()}; }
   void MoveTo(QPoint p) {
     const QPoint s = OnScreen(p);
     x_.MoveTo(s.x(), s.y());
@@ -261,7 +261,10 @@ TEST(RealInput, PointerRestsAllOverTheWindowWithTheHelpOpen) {
   ASSERT_TRUE(run.Start()) << run.Faults();
   run.x_.Key(XK_F1);
   ASSERT_TRUE(run.WaitForTitled(HelpTitle, true)) << "F1 opened no help window";
+  // A click brings the main window back to the front of the keyboard, as a
+  // window manager gives the focus to the window clicked.
   run.ClickAt(run.Neutral());
+  run.x_.Focus(run.main_);
   ASSERT_TRUE(run.Answers());
   WalkThePointer(run);
   EXPECT_TRUE(run.x_.TitledWindows().count(HelpTitle)) << "the help window went during the walk";
@@ -350,7 +353,10 @@ std::string RandomEvent(ProgramOnX& run, std::mt19937& rng, const std::vector<QP
   if (kind < 20) {
     const QPoint p = pick(30) == 0 ? QPoint(-20, -20) : somewhere();
     run.MoveTo(p);
-    return "move" + at(p);
+    // Now and then the pointer rests, long enough for a tooltip.
+    if (pick(3) != 0) return "move" + at(p);
+    Pause(TooltipDelay + 30ms);
+    return "rest" + at(p);
   }
   if (kind < 40) {
     const QPoint p = somewhere();
