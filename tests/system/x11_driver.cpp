@@ -20,6 +20,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include "x11_session.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -41,22 +43,6 @@ using Clock = std::chrono::steady_clock;
 }
 
 void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-std::string WindowTitle(Display* dpy, Window w) {
-  Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
-  Atom netName = XInternAtom(dpy, "_NET_WM_NAME", False);
-  Atom type;
-  int format;
-  unsigned long count, after;
-  unsigned char* data = nullptr;
-  std::string title;
-  if (XGetWindowProperty(dpy, w, netName, 0, 1024, False, utf8, &type, &format, &count, &after,
-                         &data) == Success && data) {
-    title.assign(reinterpret_cast<char*>(data), count);
-    XFree(data);
-  }
-  return title;
-}
 
 // The sizes of the icons the window offers its window manager
 // (_NET_WM_ICON: width, height, then width * height pixels, for each icon).
@@ -80,22 +66,6 @@ std::vector<std::string> IconSizes(Display* dpy, Window w) {
   return sizes;
 }
 
-Window FindWindow(Display* dpy, Window root, const std::string& title) {
-  Window parent, *children = nullptr;
-  unsigned int n = 0;
-  if (!XQueryTree(dpy, root, &root, &parent, &children, &n)) return 0;
-  Window found = 0;
-  for (unsigned int i = 0; i < n && !found; ++i) {
-    XWindowAttributes attrs;
-    if (XGetWindowAttributes(dpy, children[i], &attrs) && attrs.map_state == IsViewable &&
-        WindowTitle(dpy, children[i]) == title)
-      found = children[i];
-    if (!found) found = FindWindow(dpy, children[i], title);
-  }
-  if (children) XFree(children);
-  return found;
-}
-
 std::vector<unsigned long> Snapshot(Display* dpy, Window w) {
   XWindowAttributes attrs;
   XGetWindowAttributes(dpy, w, &attrs);
@@ -107,39 +77,6 @@ std::vector<unsigned long> Snapshot(Display* dpy, Window w) {
     for (int x = 0; x < attrs.width; ++x) pixels.push_back(XGetPixel(image, x, y));
   XDestroyImage(image);
   return pixels;
-}
-
-// Sends _NET_WM_PING and waits for the program to send it back to the root.
-bool Answers(Display* dpy, Window root, Window w, int timeoutMs) {
-  Atom protocols = XInternAtom(dpy, "WM_PROTOCOLS", False);
-  Atom ping = XInternAtom(dpy, "_NET_WM_PING", False);
-  const long stamp = 424242;
-  XEvent ev{};
-  ev.xclient.type = ClientMessage;
-  ev.xclient.window = w;
-  ev.xclient.message_type = protocols;
-  ev.xclient.format = 32;
-  ev.xclient.data.l[0] = static_cast<long>(ping);
-  ev.xclient.data.l[1] = stamp;
-  ev.xclient.data.l[2] = static_cast<long>(w);
-  XSelectInput(dpy, root, SubstructureNotifyMask | SubstructureRedirectMask);
-  XSendEvent(dpy, w, False, NoEventMask, &ev);
-  XFlush(dpy);
-  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (Clock::now() < deadline) {
-    while (XPending(dpy)) {
-      XEvent reply;
-      XNextEvent(dpy, &reply);
-      if (reply.type == ClientMessage && reply.xclient.message_type == protocols &&
-          static_cast<Atom>(reply.xclient.data.l[0]) == ping && reply.xclient.data.l[1] == stamp) {
-        XSelectInput(dpy, root, NoEventMask);
-        return true;
-      }
-    }
-    Pause(20);
-  }
-  XSelectInput(dpy, root, NoEventMask);
-  return false;
 }
 
 void Key(Display* dpy, Window w, KeySym sym) {
@@ -184,30 +121,6 @@ void WaitUntilPainted(Display* dpy, Window w) {
   Fail("the window did not finish painting within 15 s");
 }
 
-// Waits up to 15 s for a viewable window with this title.
-Window WaitForWindow(Display* dpy, Window root, const std::string& title) {
-  Window w = 0;
-  for (int i = 0; i < 150 && !w; ++i) {
-    w = FindWindow(dpy, root, title);
-    if (!w) Pause(100);
-  }
-  if (!w) Fail("no window titled \"" + title + "\" appeared");
-  return w;
-}
-
-// Asks the window to close, as a window manager would.
-void Close(Display* dpy, Window w) {
-  XEvent ev{};
-  ev.xclient.type = ClientMessage;
-  ev.xclient.window = w;
-  ev.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
-  ev.xclient.format = 32;
-  ev.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
-  ev.xclient.data.l[1] = CurrentTime;
-  XSendEvent(dpy, w, False, NoEventMask, &ev);
-  XFlush(dpy);
-}
-
 // Announces the work area as a window manager does: Qt reads _NET_WORKAREA
 // only when _NET_SUPPORTED lists it and _NET_SUPPORTING_WM_CHECK names a
 // window of the manager's, which stays after this program ends.
@@ -244,29 +157,29 @@ int main(int argc, char** argv) {
   const bool geometry = argc == 3 && std::strcmp(argv[1], "--geometry") == 0;
   if (argc != 2 && !workArea && !geometry)
     Fail("usage: x11_driver TITLE | --workarea X Y W H | --geometry TITLE");
-  Display* dpy = XOpenDisplay(nullptr);
-  if (!dpy) Fail("cannot open the X display");
-  const Window root = DefaultRootWindow(dpy);
+  const char* display = std::getenv("DISPLAY");
+  XSession x(display ? display : "");
+  Display* dpy = x.Dpy();
+  const Window root = x.Root();
   if (workArea) {
     SetWorkArea(dpy, root, argv + 2);
-    XCloseDisplay(dpy);
     return 0;
   }
-  if (geometry) {
-    const Window w = WaitForWindow(dpy, root, argv[2]);
+  const auto waitForWindow = [&](const std::string& title) {
+    const Window w = x.WaitForWindow(title);
+    if (!w) Fail("no window titled \"" + title + "\" appeared");
     WaitUntilPainted(dpy, w);
+    return w;
+  };
+  if (geometry) {
+    const Window w = waitForWindow(argv[2]);
     PrintGeometry(dpy, root, w);
-    Close(dpy, w);
-    XCloseDisplay(dpy);
+    x.Close(w);
     return 0;
   }
 
-  const std::string title = argv[1];
-  int evBase, errBase, major, minor;
-  if (!XTestQueryExtension(dpy, &evBase, &errBase, &major, &minor)) Fail("no XTEST extension");
-  const Window w = WaitForWindow(dpy, root, title);
-  WaitUntilPainted(dpy, w);
-  if (!Answers(dpy, root, w, 5000)) Fail("the window does not answer after start");
+  const Window w = waitForWindow(argv[1]);
+  if (!x.Answers(w)) Fail("the window does not answer after start");
 
   // The program's icon, at its small and large sizes.
   const std::vector<std::string> icons = IconSizes(dpy, w);
@@ -278,15 +191,14 @@ int main(int argc, char** argv) {
   std::vector<unsigned long> before = Snapshot(dpy, w);
   Key(dpy, w, XK_Down);
   if (!Changes(dpy, w, before)) Fail("the Down key changed nothing in the window");
-  if (!Answers(dpy, root, w, 5000)) Fail("the window does not answer after the key press");
+  if (!x.Answers(w)) Fail("the window does not answer after the key press");
 
   // A click on the first genotype button of Gene A filters the histogram.
   before = Snapshot(dpy, w);
   Click(dpy, root, w, 258 + 2 + 9 + 9, 289 + 2 + 66 + 8);
   if (!Changes(dpy, w, before)) Fail("the click on a genotype button changed nothing");
-  if (!Answers(dpy, root, w, 5000)) Fail("the window does not answer after the click");
+  if (!x.Answers(w)) Fail("the window does not answer after the click");
 
-  Close(dpy, w);
-  XCloseDisplay(dpy);
+  x.Close(w);
   return 0;
 }

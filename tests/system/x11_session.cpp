@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -141,7 +142,7 @@ int IgnoreGoneWindows(Display*, XErrorEvent* error) {
 
 XSession::XSession(const std::string& display) {
   XSetErrorHandler(IgnoreGoneWindows);
-  dpy_ = XOpenDisplay(display.c_str());
+  dpy_ = XOpenDisplay(display.empty() ? nullptr : display.c_str());
   if (dpy_ == nullptr) throw std::runtime_error("cannot open display " + display);
   int event, error, major, minor;
   if (!XTestQueryExtension(dpy_, &event, &error, &major, &minor))
@@ -153,21 +154,32 @@ XSession::~XSession() {
   if (dpy_) XCloseDisplay(dpy_);
 }
 
-std::string XSession::Title(Window w) {
-  const Atom utf8 = XInternAtom(dpy_, "UTF8_STRING", False);
-  const Atom netName = XInternAtom(dpy_, "_NET_WM_NAME", False);
-  Atom type;
+namespace {
+
+// A property of the window as its items (bytes for format 8, longs for
+// format 32); none where it has none.
+template <typename Item>
+std::vector<Item> Property(Display* dpy, Window w, const char* name, Atom type) {
+  Atom actual;
   int format;
   unsigned long count, after;
   unsigned char* data = nullptr;
-  std::string title;
-  if (XGetWindowProperty(dpy_, w, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
-          Success &&
+  std::vector<Item> items;
+  if (XGetWindowProperty(dpy, w, XInternAtom(dpy, name, False), 0, 1024, False, type, &actual, &format, &count,
+                         &after, &data) == Success &&
       data) {
-    title.assign(reinterpret_cast<char*>(data), count);
+    const auto* first = reinterpret_cast<const Item*>(data);
+    items.assign(first, first + count);
     XFree(data);
   }
-  return title;
+  return items;
+}
+
+}  // namespace
+
+std::string XSession::Title(Window w) {
+  const std::vector<char> title = Property<char>(dpy_, w, "_NET_WM_NAME", XInternAtom(dpy_, "UTF8_STRING", False));
+  return {title.begin(), title.end()};
 }
 
 namespace {
@@ -212,21 +224,9 @@ Window XSession::WaitForWindow(const std::string& title) {
 }
 
 bool XSession::IsTooltip(Window w) {
-  const Atom windowType = XInternAtom(dpy_, "_NET_WM_WINDOW_TYPE", False);
   const Atom tooltip = XInternAtom(dpy_, "_NET_WM_WINDOW_TYPE_TOOLTIP", False);
-  Atom type;
-  int format;
-  unsigned long count, after;
-  unsigned char* data = nullptr;
-  bool isTooltip = false;
-  if (XGetWindowProperty(dpy_, w, windowType, 0, 16, False, XA_ATOM, &type, &format, &count, &after, &data) ==
-          Success &&
-      data) {
-    const auto* atoms = reinterpret_cast<const Atom*>(data);  // format 32: longs
-    for (unsigned long i = 0; i < count; ++i) isTooltip = isTooltip || atoms[i] == tooltip;
-    XFree(data);
-  }
-  return isTooltip;
+  const std::vector<unsigned long> types = Property<unsigned long>(dpy_, w, "_NET_WM_WINDOW_TYPE", XA_ATOM);
+  return std::find(types.begin(), types.end(), tooltip) != types.end();
 }
 
 std::vector<Window> XSession::OverrideRedirectWindows() {

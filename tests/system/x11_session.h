@@ -56,6 +56,7 @@ class RunningProgram {
 // A connection to the display and the program's windows on it.
 class XSession {
  public:
+  // The display named, or DISPLAY's where the name is empty.
   explicit XSession(const std::string& display);
   ~XSession();
   XSession(const XSession&) = delete;
