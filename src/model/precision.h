@@ -36,10 +36,25 @@ inline Extended NearestInteger(Extended x) { return std::nearbyint(x); }
 inline bool IsNan(Extended x) { return std::isnan(x); }
 inline bool IsInfinite(Extended x) { return std::isinf(x); }
 inline bool SignBitOf(Extended x) { return std::signbit(x); }
-// The exponent of x's leading bit (x finite and not zero).
-inline int ExponentOf(Extended x) { return std::ilogb(x); }
-// x * 2^n, rounded once.
-inline Extended ScaleByPowerOfTwo(Extended x, int n) { return std::scalbn(x, n); }
+// The exponent of x's leading bit (x finite and not zero), from its bits
+// where x is normal.
+inline int ExponentOf(Extended x) {
+  std::uint16_t signExponent;
+  std::memcpy(&signExponent, reinterpret_cast<const char*>(&x) + 8, sizeof signExponent);
+  const int field = signExponent & 0x7FFF;
+  return field != 0 ? field - 16383 : std::ilogb(x);
+}
+// x * 2^n, rounded once: a multiplication by the power of two where that is
+// an Extended.
+inline Extended ScaleByPowerOfTwo(Extended x, int n) {
+  if (n < -16382 || n > 16383) return std::scalbn(x, n);
+  Extended power = 0;
+  const std::uint64_t significand = std::uint64_t{1} << 63;
+  const auto signExponent = static_cast<std::uint16_t>(n + 16383);
+  std::memcpy(&power, &significand, sizeof significand);
+  std::memcpy(reinterpret_cast<char*>(&power) + 8, &signExponent, sizeof signExponent);
+  return x * power;
+}
 
 // The significand of a finite x other than zero as a 64-bit integer with
 // its top bit set: x = +-IntegerSignificand(x) * 2^(ExponentOf(x) - 63).
