@@ -27,6 +27,7 @@
 #include <set>
 
 #include "explain.h"
+#include "extended_in_tests.h"
 #include "fresh_window.h"
 #include "help_window.h"
 #include "histogram.h"
@@ -264,7 +265,7 @@ TEST_F(Explain, ValueBoxToolTipsFillTheirFormulasWithThePresentNumbers) {
         EXPECT_TRUE(lines.contains(L == 1 ? "Gene A now:" : "Gene B now:"));
 
         const long double expected = c.value(L);
-        EXPECT_EQ(box->Text(), FormatFixed(expected, c.decimals));
+        EXPECT_EQ(box->Text(), FormatFixed(FromLongDouble(expected), c.decimals));
 
         // The clauses after "now:", each "name = expression = result".
         const qsizetype now = lines.indexOf(QRegularExpression(QStringLiteral("Gene [AB] now:")));
@@ -279,7 +280,7 @@ TEST_F(Explain, ValueBoxToolTipsFillTheirFormulasWithThePresentNumbers) {
           result = ParseNumber(resultText);
           ASSERT_TRUE(result) << lines[i].toStdString();
           if (const auto named = intermediate.find(parts.first()); named != intermediate.end() && i < lines.size() - 2) {
-            EXPECT_EQ(resultText, FormatFixed(named->second, 3)) << lines[i].toStdString();
+            EXPECT_EQ(resultText, FormatFixed(FromLongDouble(named->second), 3)) << lines[i].toStdString();
           }
           for (const QString& part : parts.mid(0, parts.size() - 1)) {
             if (const std::optional<long double> value = Expression::Evaluate(part)) {
@@ -343,12 +344,12 @@ TEST_F(Explain, HistogramToolTipsShowTheSampleAgainstTheTheory) {
 
     const QString panel = PlainText(ToolTip(form->Panel8, QPoint(8, 100)));
     EXPECT_TRUE(panel.contains(QRegularExpression(
-        QStringLiteral("Individuals\\s+%1\\s+%2 ± ").arg(n).arg(QRegularExpression::escape(FormatFixed(1000 * frequency, 1))))))
+        QStringLiteral("Individuals\\s+%1\\s+%2 ± ").arg(n).arg(QRegularExpression::escape(FormatFixed(FromLongDouble(1000 * frequency), 1))))))
         << panel.toStdString();
-    EXPECT_TRUE(panel.contains(QRegularExpression(QStringLiteral("Mean\\s+%1\\s").arg(QRegularExpression::escape(FormatFixed(mean, 3))))))
+    EXPECT_TRUE(panel.contains(QRegularExpression(QStringLiteral("Mean\\s+%1\\s").arg(QRegularExpression::escape(FormatFixed(FromLongDouble(mean), 3))))))
         << panel.toStdString();
     EXPECT_TRUE(panel.contains(QRegularExpression(QStringLiteral("Variance\\s+%1\\s+%2\\s").arg(
-        QRegularExpression::escape(FormatFixed(variance, 3)), QLatin1String(expectedVariance[filter])))))
+        QRegularExpression::escape(FormatFixed(FromLongDouble(variance), 3)), QLatin1String(expectedVariance[filter])))))
         << panel.toStdString();
 
     // The filter button says the same numbers.
@@ -357,7 +358,7 @@ TEST_F(Explain, HistogramToolTipsShowTheSampleAgainstTheTheory) {
       EXPECT_TRUE(button.contains(QStringLiteral("%1 individuals").arg(n))) << button.toStdString();
     } else {
       EXPECT_TRUE(button.contains(
-          QStringLiteral("= %1\n  this population has %2.").arg(FormatFixed(1000 * frequency, 1)).arg(n)))
+          QStringLiteral("= %1\n  this population has %2.").arg(FormatFixed(FromLongDouble(1000 * frequency), 1)).arg(n)))
           << button.toStdString();
     }
 
@@ -683,7 +684,7 @@ TEST_F(Explain, ScreenReadersReadParametersAndSummaries) {
   const QString histogram = QAccessible::queryAccessibleInterface(form->Panel8)->text(QAccessible::Description);
   EXPECT_TRUE(histogram.contains(QStringLiteral("Most in class %1 of 25").arg(fullest + 1))) << histogram.toStdString();
   EXPECT_TRUE(histogram.contains(QStringLiteral(": %1.").arg(h.allCount[static_cast<std::size_t>(fullest)])));
-  EXPECT_TRUE(histogram.contains(QStringLiteral("Sample mean %1.").arg(FormatFixed(sum / PopSize, 3))))
+  EXPECT_TRUE(histogram.contains(QStringLiteral("Sample mean %1.").arg(FormatFixed(FromLongDouble(sum / PopSize), 3))))
       << histogram.toStdString();
 }
 
