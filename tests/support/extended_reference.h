@@ -6,6 +6,7 @@
 
 #include <cfloat>
 #include <cstdint>
+#include <limits>
 
 #include "extended_in_tests.h"
 #include "precision.h"
@@ -42,6 +43,8 @@ inline Reference ToReference(Extended x) {
 // |computed - exact| in units in the last place of the Extended format at
 // the exact value.
 inline double UlpError(Extended computed, Reference exact) {
+  // Zero has no last place: only zero itself is right there.
+  if (exact == 0) return computed == 0 ? 0.0 : std::numeric_limits<double>::infinity();
   const Reference ulp = ReferenceScale(Reference(1), ReferenceExponent(exact) - 63);
   return static_cast<double>(ReferenceAbs((ToReference(computed) - exact) / ulp));
 }
