@@ -250,21 +250,19 @@ inline void CompareToBinary(Tally& t, SoftExtended a) {
   t.Count(ToDouble, std::memcmp(&softD, &hardD, sizeof softD) == 0, Bits(a));
 }
 
-inline void CompareFromFloat(Tally& t, std::uint32_t bits) {
-  float f;
-  std::memcpy(&f, &bits, sizeof f);
-  volatile float vf = f;
-  volatile long double x = vf;
-  t.Count(FromFloat, SameBits(SoftExtended(f), Soft(x)), std::to_string(bits));
+// A float or double given by its bits, widened by the x87 and by SoftExtended.
+template <typename Float, typename Bits>
+void CompareFrom(Tally& t, Operation operation, Bits bits) {
+  static_assert(sizeof(Float) == sizeof(Bits));
+  Float value;
+  std::memcpy(&value, &bits, sizeof value);
+  volatile Float narrow = value;
+  volatile long double x = narrow;
+  t.Count(operation, SameBits(SoftExtended(value), Soft(x)), std::to_string(bits));
 }
 
-inline void CompareFromDouble(Tally& t, std::uint64_t bits) {
-  double d;
-  std::memcpy(&d, &bits, sizeof d);
-  volatile double vd = d;
-  volatile long double x = vd;
-  t.Count(FromDouble, SameBits(SoftExtended(d), Soft(x)), std::to_string(bits));
-}
+inline void CompareFromFloat(Tally& t, std::uint32_t bits) { CompareFrom<float>(t, FromFloat, bits); }
+inline void CompareFromDouble(Tally& t, std::uint64_t bits) { CompareFrom<double>(t, FromDouble, bits); }
 
 // Conversions to and from the integers the model uses, within their range.
 inline void CompareIntegers(Tally& t, Random& r) {
