@@ -76,6 +76,14 @@ QString ExplainedAt(const TForm1& form, QPoint p, const std::set<QString>& names
   return {};
 }
 
+// The middle of every widget of the window, in the window's pixels.
+std::vector<QPoint> WidgetCentres(const TForm1& form) {
+  std::vector<QPoint> centres;
+  for (const QWidget* w : form.findChildren<QWidget*>())
+    if (w->isVisible() && !w->isWindow()) centres.push_back(w->mapTo(&form, w->rect().center()));
+  return centres;
+}
+
 // The controls named in the tooltip lines that the program logged.
 std::vector<QString> TooltipsLogged(const std::string& log) {
   static const QRegularExpression line(QStringLiteral("tooltip of (\\S+)"));
@@ -103,7 +111,7 @@ class ProgramOnX {
                  home_.filePath(QStringLiteral("program.log")).toStdString()) {
     ResetToProgramStart();
     reference_.show();
-    QTest::qWaitForWindowExposed(&reference_);
+    (void)QTest::qWaitForWindowExposed(&reference_);
     QApplication::processEvents();
   }
 
@@ -187,11 +195,7 @@ void WalkThePointer(ProgramOnX& run) {
   const std::set<QString> names = ExplainedNames(run.reference_);
   // Each point once: a pointer that does not move starts no tooltip timer.
   std::set<std::pair<int, int>, std::greater<>> taken;
-  for (const QWidget* w : run.reference_.findChildren<QWidget*>())
-    if (w->isVisible() && !w->isWindow()) {
-      const QPoint c = w->mapTo(&run.reference_, w->rect().center());
-      taken.insert({c.x(), c.y()});
-    }
+  for (const QPoint c : WidgetCentres(run.reference_)) taken.insert({c.x(), c.y()});
   const QSize size = run.reference_.size();
   for (int x = size.width() - 1 - 8; x >= 0; x -= 16)
     for (int y = size.height() - 1 - 8; y >= 0; y -= 16) taken.insert({x, y});
@@ -428,9 +432,7 @@ TEST(RealInput, RandomEventsLeaveTheWindowShowingTheModel) {
   ProgramOnX run(1);
   ASSERT_TRUE(run.Start()) << run.Faults();
 
-  std::vector<QPoint> controls;
-  for (const QWidget* w : run.reference_.findChildren<QWidget*>())
-    if (w->isVisible() && !w->isWindow()) controls.push_back(w->mapTo(&run.reference_, w->rect().center()));
+  const std::vector<QPoint> controls = WidgetCentres(run.reference_);
   std::mt19937 rng(seed);
   const auto started = Clock::now();
   for (int i = 0; i < events; ++i) {

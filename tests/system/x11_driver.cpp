@@ -16,8 +16,6 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 #include "x11_session.h"
@@ -66,42 +64,12 @@ std::vector<std::string> IconSizes(Display* dpy, Window w) {
   return sizes;
 }
 
-std::vector<unsigned long> Snapshot(Display* dpy, Window w) {
-  XWindowAttributes attrs;
-  XGetWindowAttributes(dpy, w, &attrs);
-  XImage* image = XGetImage(dpy, w, 0, 0, attrs.width, attrs.height, AllPlanes, ZPixmap);
-  if (!image) Fail("cannot read the window's pixels");
-  std::vector<unsigned long> pixels;
-  pixels.reserve(static_cast<std::size_t>(attrs.width) * attrs.height);
-  for (int y = 0; y < attrs.height; ++y)
-    for (int x = 0; x < attrs.width; ++x) pixels.push_back(XGetPixel(image, x, y));
-  XDestroyImage(image);
-  return pixels;
-}
-
-void Key(Display* dpy, Window w, KeySym sym) {
-  XSetInputFocus(dpy, w, RevertToParent, CurrentTime);
-  const KeyCode code = XKeysymToKeycode(dpy, sym);
-  XTestFakeKeyEvent(dpy, code, True, CurrentTime);
-  XTestFakeKeyEvent(dpy, code, False, CurrentTime);
-  XFlush(dpy);
-}
-
-void Click(Display* dpy, Window root, Window w, int x, int y) {
-  int rx, ry;
-  Window child;
-  XTranslateCoordinates(dpy, w, root, x, y, &rx, &ry, &child);
-  XTestFakeMotionEvent(dpy, -1, rx, ry, CurrentTime);
-  XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
-  XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
-  XFlush(dpy);
-}
-
 // Waits until the window shows something other than `before`.
-bool Changes(Display* dpy, Window w, const std::vector<unsigned long>& before) {
+bool Changes(XSession& x, Window w, const std::vector<unsigned>& before) {
+  int width, height;
   for (int i = 0; i < 50; ++i) {
     Pause(40);
-    if (Snapshot(dpy, w) != before) return true;
+    if (x.Pixels(w, width, height) != before) return true;
   }
   return false;
 }
@@ -109,10 +77,12 @@ bool Changes(Display* dpy, Window w, const std::vector<unsigned long>& before) {
 // Waits up to 15 s until the window has painted: its pixels are not all one
 // colour, as they are before the first paint, and stay the same between two
 // looks.
-void WaitUntilPainted(Display* dpy, Window w) {
-  std::vector<unsigned long> last;
+void WaitUntilPainted(XSession& x, Window w) {
+  std::vector<unsigned> last;
+  int width, height;
   for (int i = 0; i < 375; ++i) {
-    std::vector<unsigned long> now = Snapshot(dpy, w);
+    std::vector<unsigned> now = x.Pixels(w, width, height);
+    if (now.empty()) Fail("cannot read the window's pixels");
     const bool oneColour = std::adjacent_find(now.begin(), now.end(), std::not_equal_to<>()) == now.end();
     if (!oneColour && now == last) return;
     last = std::move(now);
@@ -141,15 +111,6 @@ void SetWorkArea(Display* dpy, Window root, char** values) {
   XSync(dpy, False);
 }
 
-void PrintGeometry(Display* dpy, Window root, Window w) {
-  XWindowAttributes attrs;
-  if (!XGetWindowAttributes(dpy, w, &attrs)) Fail("cannot read the window's size");
-  int x = 0, y = 0;
-  Window child;
-  XTranslateCoordinates(dpy, w, root, 0, 0, &x, &y, &child);
-  std::printf("%d %d %d %d\n", x, y, attrs.width, attrs.height);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -168,12 +129,14 @@ int main(int argc, char** argv) {
   const auto waitForWindow = [&](const std::string& title) {
     const Window w = x.WaitForWindow(title);
     if (!w) Fail("no window titled \"" + title + "\" appeared");
-    WaitUntilPainted(dpy, w);
+    WaitUntilPainted(x, w);
     return w;
   };
   if (geometry) {
     const Window w = waitForWindow(argv[2]);
-    PrintGeometry(dpy, root, w);
+    int left, top, width, height;
+    x.Geometry(w, left, top, width, height);
+    std::printf("%d %d %d %d\n", left, top, width, height);
     x.Close(w);
     return 0;
   }
@@ -188,15 +151,20 @@ int main(int argc, char** argv) {
       Fail(std::string("the window offers no icon of ") + size);
 
   // A key on the focused list box chooses "Gene B": the value table changes.
-  std::vector<unsigned long> before = Snapshot(dpy, w);
-  Key(dpy, w, XK_Down);
-  if (!Changes(dpy, w, before)) Fail("the Down key changed nothing in the window");
+  int width, height;
+  std::vector<unsigned> before = x.Pixels(w, width, height);
+  x.Focus(w);
+  x.Key(XK_Down);
+  if (!Changes(x, w, before)) Fail("the Down key changed nothing in the window");
   if (!x.Answers(w)) Fail("the window does not answer after the key press");
 
   // A click on the first genotype button of Gene A filters the histogram.
-  before = Snapshot(dpy, w);
-  Click(dpy, root, w, 258 + 2 + 9 + 9, 289 + 2 + 66 + 8);
-  if (!Changes(dpy, w, before)) Fail("the click on a genotype button changed nothing");
+  before = x.Pixels(w, width, height);
+  int left, top;
+  x.Geometry(w, left, top, width, height);
+  x.MoveTo(left + 258 + 2 + 9 + 9, top + 289 + 2 + 66 + 8);
+  x.Click(1);
+  if (!Changes(x, w, before)) Fail("the click on a genotype button changed nothing");
   if (!x.Answers(w)) Fail("the window does not answer after the click");
 
   x.Close(w);
