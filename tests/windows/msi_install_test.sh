@@ -125,12 +125,18 @@ read -r differs _ < <(python3 "$here/window_matches.py" "$work/lesson.ppm" "$wor
 python3 -c "import sys; sys.exit(float(sys.argv[1]) > 0.9)" "$differs" ||
   fail "the lesson's window is too like the window at start ($differs of its pixels) to tell them apart"
 
-# Waits for a visible window titled exactly TITLE; prints its id.
+# Waits for a visible window titled exactly TITLE; its id goes into
+# `found`. The
+# program was started by the process app_pid, which may be the program or
+# a launcher (start) that ends once the program runs on its own.
 find_window() {
-  local id
+  local id status
   for _ in $(seq 300); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) && [ -n "$id" ] && { echo "$id"; return; }
-    [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null && fail "the program ended before a window '$1' appeared"
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) && [ -n "$id" ] && { found=$id; return; }
+    if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
+      status=0; wait "$app_pid" || status=$?; app_pid=''
+      [ "$status" -eq 0 ] || fail "the program (or its launcher) ended with status $status before a window '$1' appeared"
+    fi
     sleep 0.1
   done
   fail "no window '$1' within 30 s"
@@ -147,16 +153,21 @@ expect_window() {
     fail "the window does not show $what: $share of its pixels as in the render"
   echo "   the window shows $what ($share of its pixels as in the render)"
 }
-# Closes the program's window with Alt+F4; the program must end with 0.
+# Closes the program's window with Alt+F4: the window must go, and the
+# program end with status 0 (where its process is ours to wait for).
 close_window() {
   local status=0
   xdotool windowfocus --sync "$1" 2>/dev/null || true
   xdotool key --clearmodifiers alt+F4
-  for _ in $(seq 300); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$app_pid" 2>/dev/null && fail "the window did not close on Alt+F4"
-  wait "$app_pid" || status=$?
-  app_pid=''
-  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+  for _ in $(seq 300); do xdotool getwindowname "$1" > /dev/null 2>&1 || break; sleep 0.1; done
+  xdotool getwindowname "$1" > /dev/null 2>&1 && fail "the window did not close on Alt+F4"
+  if [ -n "$app_pid" ]; then
+    for _ in $(seq 300); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after its window closed"
+    wait "$app_pid" || status=$?
+    app_pid=''
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+  fi
 }
 
 # The uninstall entry: exactly one Tarnwick, this version, with its publisher,
@@ -231,7 +242,7 @@ shortcut="$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Tarnwick.lnk"
 [ -f "$(unix_path "$shortcut")" ] || fail "no shortcut $shortcut"
 wine start /wait "$shortcut" > "$work/app.log" 2>&1 &
 app_pid=$!
-window=$(find_window Ostrelle)
+find_window Ostrelle; window=$found
 expect_window "$window" "$work/start.ppm" "the window at start"
 close_window "$window"
 
@@ -243,7 +254,7 @@ command=$(reg_value 'HKCU\Software\Classes\Tarnwick.Example\shell\open\command' 
 exe=${command#\"}; exe=${exe%%\"*}
 wine "$exe" "$lesson" > "$work/app.log" 2>&1 &
 app_pid=$!
-window=$(find_window Ostrelle)
+find_window Ostrelle; window=$found
 expect_window "$window" "$work/lesson.ppm" "the lesson"
 close_window "$window"
 
@@ -269,7 +280,7 @@ echo "   the zip's files in $machine_dir; the file type for the machine"
 step "a double click on an example"
 wine start /wait "$lesson" > "$work/app.log" 2>&1 &
 app_pid=$!
-window=$(find_window Ostrelle)
+find_window Ostrelle; window=$found
 expect_window "$window" "$work/lesson.ppm" "the lesson"
 close_window "$window"
 
@@ -278,8 +289,8 @@ head -c 120 "$work/Lesson 4/lesson.tarnwick" > "$work/Lesson 4/damaged.tarnwick"
 damaged=$(win winepath -w "$work/Lesson 4/damaged.tarnwick")
 wine start /wait "$damaged" > "$work/app.log" 2>&1 &
 app_pid=$!
-box=$(find_window Tarnwick)
-window=$(find_window Ostrelle)
+find_window Tarnwick; box=$found
+find_window Ostrelle; window=$found
 sleep 1
 boxes=$(xdotool search --onlyvisible --name '^Tarnwick$' | wc -l)
 [ "$boxes" -eq 1 ] || fail "$boxes message boxes, not 1"
