@@ -275,7 +275,13 @@ expect_files "$machine_dir"
 [ ! -e "$(unix_path "$user_dir")" ] || fail "an installation for all users wrote into $user_dir"
 expect_file_type HKLM "$machine_dir"
 expect_no_key 'HKCU\Software\Classes\.tarnwick'
-echo "   the zip's files in $machine_dir; the file type for the machine"
+# Windows puts the shortcut into the Start menu of all users; wine's
+# Windows Installer keeps the user's Start menu for it.
+shortcuts=$(cd "$drive_c" && find . -name Tarnwick.lnk)
+[ "$(printf '%s\n' "$shortcuts" | wc -l)" -eq 1 ] && [ "$(printf '%s\n' "$shortcuts" | grep -c -e '^./ProgramData/Microsoft/Windows/Start Menu/Programs/Tarnwick.lnk$' \
+      -e '^./users/[^/]*/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Tarnwick.lnk$')" -eq 1 ] ||
+  fail "not one Start menu shortcut but: $shortcuts"
+echo "   the zip's files in $machine_dir; the file type for the machine; the shortcut ${shortcuts#./}"
 
 step "a double click on an example"
 wine start /wait "$lesson" > "$work/app.log" 2>&1 &
