@@ -291,6 +291,7 @@ expect_window "$window" "$work/lesson.ppm" "the lesson"
 close_window "$window"
 
 step "a double click on a damaged example"
+# The lesson cut short in its fifth line, as a broken download leaves it.
 head -c 120 "$work/Lesson 4/lesson.tarnwick" > "$work/Lesson 4/damaged.tarnwick"
 damaged=$(win winepath -w "$work/Lesson 4/damaged.tarnwick")
 wine start /wait "$damaged" > "$work/app.log" 2>&1 &
@@ -305,7 +306,7 @@ xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key --clearmodifiers ctrl+c
 sleep 0.5
 message=$(xclip -o -selection clipboard | tr -d '\r' | sed -n 4p)
-expected="Could not open the example “$damaged”: it ends in the middle of the example. The window is unchanged."
+expected="Could not open the example “$damaged”: it ends in the middle of the example, at line 5, column 43: the file may be cut short. The window is unchanged."
 [ "$message" = "$expected" ] || fail "the message is '$message', not '$expected'"
 echo "   one message: $message"
 xdotool key --clearmodifiers Return
