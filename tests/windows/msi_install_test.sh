@@ -108,9 +108,9 @@ cat > "$work/Lesson 4/lesson.tarnwick" <<'EOF'
   "current_gene": "Gene B",
   "gene_a": {"a_bar": 40, "d_bar": 65, "p_bar": 20},
   "gene_b": {"a_bar": 75, "d_bar": 20, "p_bar": 85},
-  "residual_variance_bar": 10,
-  "scale_bar": 6,
-  "histogram_shows": "Gene B: A1A2",
+  "residual_variance_bar": 20,
+  "scale_bar": 1,
+  "histogram_shows": "All",
   "population": 2,
   "generator_state": 2232900704
 }
@@ -121,9 +121,6 @@ lesson=$(win winepath -w "$work/Lesson 4/lesson.tarnwick")
   fail "render_window could not draw the lesson"
 ppm "$work/lesson.png" "$work/lesson.ppm"
 ppm "$start_reference" "$work/start.ppm"
-read -r differs _ < <(python3 "$here/window_matches.py" "$work/lesson.ppm" "$work/start.ppm")
-python3 -c "import sys; sys.exit(float(sys.argv[1]) > 0.9)" "$differs" ||
-  fail "the lesson's window is too like the window at start ($differs of its pixels) to tell them apart"
 
 # Waits for a visible window titled exactly TITLE; its id goes into
 # `found`. The
@@ -141,17 +138,20 @@ find_window() {
   done
   fail "no window '$1' within 30 s"
 }
-# The main window's picture must match the reference REF (a .ppm).
+# The main window's picture must match the render REF (a .ppm) as the zip's
+# window matches Linux's (all but the text's antialiasing), and REF clearly
+# better than the render OTHER of the other state.
 expect_window() {
-  local window=$1 ref=$2 what=$3 share X Y WIDTH HEIGHT SCREEN
+  local window=$1 ref=$2 other=$3 what=$4 share other_share X Y WIDTH HEIGHT SCREEN
   sleep 1  # let it paint
   eval "$(xdotool getwindowgeometry --shell "$window")"
   import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/shot.png"
   ppm "$work/shot.png" "$work/shot.ppm"
   read -r share _ < <(python3 "$here/window_matches.py" "$work/shot.ppm" "$ref")
-  python3 -c "import sys; sys.exit(float(sys.argv[1]) < 0.95)" "$share" ||
-    fail "the window does not show $what: $share of its pixels as in the render"
-  echo "   the window shows $what ($share of its pixels as in the render)"
+  read -r other_share _ < <(python3 "$here/window_matches.py" "$work/shot.ppm" "$other")
+  python3 -c "import sys; s, o = map(float, sys.argv[1:]); sys.exit(not (s >= 0.95 and s >= o + 0.05))" "$share" "$other_share" ||
+    fail "the window does not show $what: $share of its pixels as in its render, $other_share as in the other"
+  echo "   the window shows $what ($share of its pixels as in its render, $other_share as in the other)"
 }
 # Closes the program's window with Alt+F4: the window must go, and the
 # program end with status 0 (where its process is ours to wait for).
@@ -243,7 +243,7 @@ shortcut="$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Tarnwick.lnk"
 wine start /wait "$shortcut" > "$work/app.log" 2>&1 &
 app_pid=$!
 find_window Ostrelle; window=$found
-expect_window "$window" "$work/start.ppm" "the window at start"
+expect_window "$window" "$work/start.ppm" "$work/lesson.ppm" "the window at start"
 close_window "$window"
 
 # Wine's shell reads file types from the machine's classes only (Windows
@@ -255,7 +255,7 @@ exe=${command#\"}; exe=${exe%%\"*}
 wine "$exe" "$lesson" > "$work/app.log" 2>&1 &
 app_pid=$!
 find_window Ostrelle; window=$found
-expect_window "$window" "$work/lesson.ppm" "the lesson"
+expect_window "$window" "$work/lesson.ppm" "$work/start.ppm" "the lesson"
 close_window "$window"
 
 step "the older package over the newer one is refused"
@@ -287,7 +287,7 @@ step "a double click on an example"
 wine start /wait "$lesson" > "$work/app.log" 2>&1 &
 app_pid=$!
 find_window Ostrelle; window=$found
-expect_window "$window" "$work/lesson.ppm" "the lesson"
+expect_window "$window" "$work/lesson.ppm" "$work/start.ppm" "the lesson"
 close_window "$window"
 
 step "a double click on a damaged example"
@@ -311,7 +311,7 @@ expected="Could not open the example “$damaged”: it ends in the middle of th
 echo "   one message: $message"
 xdotool key --clearmodifiers Return
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^Tarnwick$' > /dev/null 2>&1 || break; sleep 0.1; done
-expect_window "$window" "$work/start.ppm" "the window at start"
+expect_window "$window" "$work/start.ppm" "$work/lesson.ppm" "the window at start"
 close_window "$window"
 
 step "the uninstall for all users"
