@@ -301,16 +301,24 @@ find_window Ostrelle; window=$found
 sleep 1
 boxes=$(xdotool search --onlyvisible --name '^Tarnwick$' | wc -l)
 [ "$boxes" -eq 1 ] || fail "$boxes message boxes, not 1"
-# Ctrl+C copies a Windows message box's text.
-xdotool windowfocus --sync "$box" 2>/dev/null || true
-xdotool key --clearmodifiers ctrl+c
-sleep 0.5
-message=$(xclip -o -selection clipboard | tr -d '\r' | sed -n 4p)
+# Ctrl+C copies a Windows message box's text (tried again while the box is
+# still taking the keyboard over).
+message=''
+for _ in 1 2 3 4 5; do
+  xdotool windowfocus --sync "$box" 2>/dev/null || true
+  xdotool key --clearmodifiers ctrl+c
+  sleep 0.5
+  message=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' | sed -n 4p) && [ -n "$message" ] && break
+done
 expected="Could not open the example “$damaged”: it ends in the middle of the example, at line 5, column 43: the file may be cut short. The window is unchanged."
 [ "$message" = "$expected" ] || fail "the message is '$message', not '$expected'"
 echo "   one message: $message"
-xdotool key --clearmodifiers Return
-for _ in $(seq 50); do xdotool search --onlyvisible --name '^Tarnwick$' > /dev/null 2>&1 || break; sleep 0.1; done
+for _ in 1 2 3 4 5; do
+  xdotool windowfocus --sync "$box" 2>/dev/null || true
+  xdotool key --clearmodifiers Return
+  for _ in $(seq 20); do xdotool search --onlyvisible --name '^Tarnwick$' > /dev/null 2>&1 || break 2; sleep 0.1; done
+done
+xdotool search --onlyvisible --name '^Tarnwick$' > /dev/null 2>&1 && fail "the message box did not close on Return"
 expect_window "$window" "$work/start.ppm" "$work/lesson.ppm" "the window at start"
 close_window "$window"
 
