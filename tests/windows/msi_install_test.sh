@@ -123,9 +123,8 @@ ppm "$work/lesson.png" "$work/lesson.ppm"
 ppm "$start_reference" "$work/start.ppm"
 
 # Waits for a visible window titled exactly TITLE; its id goes into
-# `found`. The
-# program was started by the process app_pid, which may be the program or
-# a launcher (start) that ends once the program runs on its own.
+# `found`. The program was started by the process app_pid, which may be the
+# program or a launcher (start) that ends once the program runs on its own.
 find_window() {
   local id status
   for _ in $(seq 300); do
@@ -215,7 +214,7 @@ expect_nothing_left() {
   [ -z "$extra" ] || fail "left after the uninstall: $extra"
   # The registry as wine saves it once its session has ended; Windows
   # Installer also writes the codes "squashed" (each field reversed).
-  wineserver -w
+  timeout 120 wineserver -w || fail "wine's session did not end within 2 minutes"
   local code patterns=(-e tarnwick)
   for code in "$product" "$upgrade"; do
     patterns+=(-e "${code//[\{\}]/}" -e "$(python3 -c 'import sys; g = sys.argv[1].strip("{}").replace("-", ""); print(g[7::-1] + g[11:7:-1] + g[15:11:-1] + "".join(g[i + 1] + g[i] for i in range(16, 32, 2)))' "$code")")
