@@ -12,7 +12,8 @@ JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps configure build run test bench package screenshot clean \
-        windows-deps windows-qt windows test-windows bench-windows
+        windows-deps windows-qt windows test-windows bench-windows \
+        test-soft bench-soft check-soft-extended compare-logarithm arm64-deps test-arm64 bench-arm64
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -54,6 +55,10 @@ test: build
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-soft
+	@if command -v aarch64-linux-gnu-g++ >/dev/null && command -v qemu-aarch64 >/dev/null; then \
+	  $(MAKE) --no-print-directory test-arm64; \
+	else echo "ARM tests skipped: no aarch64-linux-gnu-g++ or qemu-aarch64 (make test-arm64 installs them)"; fi
 	@if packaging/windows/build-qt.sh --check 2>/dev/null; then $(MAKE) --no-print-directory test-windows; \
 	else echo "Windows tests skipped: no cross-built Qt (make windows builds it once, about half an hour)"; fi
 
@@ -125,5 +130,73 @@ bench-windows: build windows
 	cd $(BUILD) && for b in bench/bench_window bench/bench_model; do QT_QPA_PLATFORM=offscreen ./$$b $(BENCH_FLAGS); done
 	cd $(WINDOWS) && for b in bench/bench_window bench/bench_model; do QT_QPA_PLATFORM=offscreen $(WINE_RUN) $$b.exe $(BENCH_FLAGS); done
 
+# ---------------------------------------------------------------- Extended
+# Extended is the x87 format: the hardware's long double on x86, a software
+# type (SoftExtended) elsewhere. Here the software type is built on this x86
+# machine too and held to the hardware: the model's tests and the window's
+# known answers run with it, and the window's record of random actions
+# (every box's text, each population and each picture) must equal the
+# release build's line for line.
+SOFT          := build-soft
+CHAIN_ACTIONS := 1000
+SOFT_TESTS    := $(filter-out soft_extended_test,$(notdir $(basename $(wildcard tests/model/*_test.cpp)))) \
+                 known_population_test value_table_test geno_plot_test format_fixed_test explain_test
+test-soft: build
+	cmake -S . -B $(SOFT) -DCMAKE_BUILD_TYPE=Release -DTARNWICK_SOFT_EXTENDED=ON
+	cmake --build $(SOFT) -j $(JOBS) --target chain_record $(SOFT_TESTS)
+	cmake --build $(BUILD) -j $(JOBS) --target chain_record
+	@for t in $(SOFT_TESTS); do \
+	  bin=$$(find $(SOFT)/tests -name $$t -type f | head -1); echo "$$bin"; \
+	  QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 $$bin --gtest_brief=1 || exit 1; done
+	$(BUILD)/tools/chain_record $(CHAIN_ACTIONS) > $(BUILD)/chain_record.txt
+	$(SOFT)/tools/chain_record $(CHAIN_ACTIONS) > $(SOFT)/chain_record.txt
+	cmp $(BUILD)/chain_record.txt $(SOFT)/chain_record.txt
+	@echo "The software Extended shows the same windows over $(CHAIN_ACTIONS) random actions"
+
+# One population with the hardware's Extended and with the software one.
+bench-soft: build
+	cmake -S . -B $(SOFT) -DCMAKE_BUILD_TYPE=Release -DTARNWICK_SOFT_EXTENDED=ON
+	cmake --build $(BUILD) -j $(JOBS) --target bench_model
+	cmake --build $(SOFT) -j $(JOBS) --target bench_model
+	$(BUILD)/bench/bench_model $(BENCH_FLAGS)
+	$(SOFT)/bench/bench_model $(BENCH_FLAGS)
+
+# The long runs whose results the README gives: SoftExtended against the
+# x87 on tens of millions of operands and on every float, and the model's
+# logarithm against glibc's logl over the first 50,000 populations.
+check-soft-extended: build
+	cmake --build $(BUILD) -j $(JOBS) --target soft_extended_check
+	$(BUILD)/tools/soft_extended_check
+compare-logarithm: build
+	cmake --build $(BUILD) -j $(JOBS) --target compare_logarithm
+	$(BUILD)/tools/compare_logarithm
+
+# ---------------------------------------------------------------- ARM
+# The model and its tests cross-built for 64-bit ARM Linux with Debian's
+# g++-aarch64-linux-gnu and GoogleTest from Debian's source, run under
+# qemu-user. The window is not built.
+ARM64_PACKAGES := g++-aarch64-linux-gnu qemu-user googletest cmake ninja-build
+ARM64          := build-arm64
+
+arm64-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(ARM64_PACKAGES)"
+
+test-arm64: arm64-deps
+	cmake -S . -B $(ARM64) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/packaging/arm64/aarch64-linux-gnu.cmake \
+	  -DTARNWICK_MODEL_ONLY=ON -DTARNWICK_BENCH=OFF
+	cmake --build $(ARM64) -j $(JOBS)
+	cd $(ARM64) && ctest --output-on-failure -j $(JOBS)
+
+# The model's benchmark built for ARM (Google Benchmark from Debian's
+# source) and run under qemu-user: one population with the software Extended.
+bench-arm64: arm64-deps
+	cmake -S . -B $(ARM64) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/packaging/arm64/aarch64-linux-gnu.cmake \
+	  -DTARNWICK_MODEL_ONLY=ON -DTARNWICK_BENCH=ON \
+	  -DTARNWICK_BENCHMARK_SOURCE=$$(packaging/windows/fetch-source.sh libbenchmark-dev $(HOME)/.cache/tarnwick/benchmark-source)
+	cmake --build $(ARM64) -j $(JOBS) --target bench_model
+	qemu-aarch64 -L /usr/aarch64-linux-gnu $(ARM64)/bench/bench_model $(BENCH_FLAGS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(WINDOWS)
+	rm -rf $(BUILD) $(BUILD)-asan $(SOFT) $(ARM64) $(WINDOWS)

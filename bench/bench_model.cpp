@@ -4,11 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdint>
 
+#include "cosine.h"
 #include "histogram.h"
 #include "locus_values.h"
+#include "logarithm.h"
 #include "model_state.h"
 #include "program_start.h"
 #include "random_source.h"
@@ -34,9 +35,10 @@ void BM_SimulateAndHistogram(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulateAndHistogram);
 
-// The unavoidable work: 4000 generator steps and 1000 each of logarithm,
-// square root and cosine in Extended.
+// The unavoidable work: 4000 generator steps and 1000 each of the model's
+// own logarithm, square root and cosine in Extended.
 void BM_Floor(benchmark::State& state) {
+  constexpr Extended Scale = ExtendedOf(1, -32);
   std::uint32_t s = 0;
   for (auto _ : state) {
     for (int i = 0; i < 2000; ++i) {
@@ -45,11 +47,11 @@ void BM_Floor(benchmark::State& state) {
     }
     for (int i = 0; i < 1000; ++i) {
       s = NextGeneratorState(s);
-      const Extended u1 = static_cast<Single>(static_cast<Extended>(s) * 0x1p-32L);
+      const Extended u1 = static_cast<Single>(static_cast<Extended>(s) * Scale);
       s = NextGeneratorState(s);
-      const Extended u2 = static_cast<Single>(static_cast<Extended>(s) * 0x1p-32L);
-      const Extended r = std::sqrt(std::log(u1) * -2.0L);
-      const Extended k = std::cos(TwoPi * u2);
+      const Extended u2 = static_cast<Single>(static_cast<Extended>(s) * Scale);
+      const Extended r = SquareRoot(Logarithm(u1) * -2);
+      const Extended k = Cosine(TwoPi * u2);
       benchmark::DoNotOptimize(r);
       benchmark::DoNotOptimize(k);
     }

@@ -47,11 +47,12 @@ class TApplication : public QApplication {
 };
 
 #ifndef Q_OS_WIN
-// True when the command line names a platform plugin ("-platform NAME").
-bool PlatformOnCommandLine(int argc, char** argv) {
+// True when the command line names a platform plugin or an X display
+// ("-platform NAME", "-display NAME").
+bool PlatformOrDisplayOnCommandLine(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-      return true;
+    for (const char* option : {"-platform", "--platform", "-display", "--display"})
+      if (std::strcmp(argv[i], option) == 0) return true;
   return false;
 }
 #endif
@@ -79,16 +80,17 @@ int main(int argc, char** argv) {
 #ifdef Q_OS_WIN
   UseTheParentsConsole();
 #endif
-  const CommandLine command = ReadCommandLine(argc, argv);
-  if (command.run == CommandLine::Run::Exit) return command.exitStatus;
-  if (command.run == CommandLine::Run::Files) return WriteExampleFiles(argc, argv, command);
+  // What needs no display is done before the application exists.
+  const CommandLine first = ReadCommandLine(argc, argv, QtOptions::StillIn);
+  if (first.run == CommandLine::Run::Exit) return first.exitStatus;
+  if (first.run == CommandLine::Run::Files) return WriteExampleFiles(argc, argv);
 
 #ifndef Q_OS_WIN
-  // Without a display and without an explicit platform, Qt would abort while
-  // looking for one; say what is missing instead. (Windows always has its
-  // desktop.)
+  // Without a display and without a platform or display named on the
+  // command line, Qt would abort while looking for one; say what is missing
+  // instead. (Windows always has its desktop.)
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !PlatformOnCommandLine(argc, argv)) {
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !PlatformOrDisplayOnCommandLine(argc, argv)) {
     std::fprintf(stderr,
                  "tarnwick: no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                  "to run without a display, start it with QT_QPA_PLATFORM=offscreen\n");
@@ -100,6 +102,9 @@ int main(int argc, char** argv) {
 #endif
 
   TApplication app(argc, argv);
+  // The application has taken its own options out of argv.
+  const CommandLine command = ReadCommandLine(argc, argv, QtOptions::TakenOut);
+  if (command.run == CommandLine::Run::Exit) return command.exitStatus;
   QApplication::setApplicationName(QStringLiteral("Tarnwick"));
   QApplication::setWindowIcon(ProgramIcon());
   UseFixedStyle();

@@ -21,15 +21,19 @@ struct BarEncoding {
   int PositionOf(Single value) const { return Round(Extended{value} / scale + offset); }
 };
 
+// The steps: the Extended values nearest 0.01 and 0.02.
+inline constexpr Extended Hundredth = ExtendedOf(0xA3D70A3D70A3D70A, -70);
+inline constexpr Extended TwoHundredths = ExtendedOf(0xA3D70A3D70A3D70A, -69);
+
 inline constexpr BarEncoding aEncoding{
-    "aBar", [](TModelState& m, Locus L) -> Single& { return m.a[L]; }, 0.01L, 0};
+    "aBar", [](TModelState& m, Locus L) -> Single& { return m.a[L]; }, Hundredth, 0};
 inline constexpr BarEncoding dEncoding{
-    "dBar", [](TModelState& m, Locus L) -> Single& { return m.d[L]; }, 0.02L, 50};
+    "dBar", [](TModelState& m, Locus L) -> Single& { return m.d[L]; }, TwoHundredths, 50};
 inline constexpr BarEncoding pEncoding{
-    "pBar", [](TModelState& m, Locus L) -> Single& { return m.p[L]; }, 0.01L, 0};
+    "pBar", [](TModelState& m, Locus L) -> Single& { return m.p[L]; }, Hundredth, 0};
 // The residual variance is one for both loci.
 inline constexpr BarEncoding proSpecVarEncoding{
-    "proSpecVarBar", [](TModelState& m, Locus) -> Single& { return m.proSpecVar; }, 0.02L, 0};
+    "proSpecVarBar", [](TModelState& m, Locus) -> Single& { return m.proSpecVar; }, TwoHundredths, 0};
 
 // The positions at program start: a = 0.5 for Gene A, 0 for Gene B, d = 0 and
 // p = 0.5 for both, and a residual variance of 0.2.

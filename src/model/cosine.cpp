@@ -1,59 +1,32 @@
 #include "cosine.h"
 
-#include <cmath>
+#include "exact_sums.h"
 
 namespace {
 
 // pi/2 in four pieces: three of 32 bits, whose products with the quadrant
 // number are exact, and the next 64 bits.
-constexpr Extended PiHalf1 = 0x1.921FB544p0L;
-constexpr Extended PiHalf2 = 0x42D18469p-64L;
-constexpr Extended PiHalf3 = 0x898CC517p-96L;
-constexpr Extended PiHalf4 = 0x01B839A252049C11p-160L;
-constexpr Extended TwoOverPi = 0xA2F9836E4E441529p-64L;
-
-// Splits a 64-bit significand into two halves of 32 bits (Dekker).
-constexpr Extended Splitter = 0x1p32L + 1;
-
-// A value as an unevaluated sum hi + lo with |lo| at most half an ulp of hi.
-struct Sum {
-  Extended hi, lo;
-};
-
-// a + b exactly, for |a| >= |b|.
-Sum FastTwoSum(Extended a, Extended b) {
-  const Extended s = a + b;
-  return {s, b - (s - a)};
-}
-
-// a + b exactly, for any a and b.
-Sum TwoSum(Extended a, Extended b) {
-  const Extended s = a + b;
-  const Extended bb = s - a;
-  return {s, (a - (s - bb)) + (b - bb)};
-}
-
-// a * b exactly.
-Sum TwoProduct(Extended a, Extended b) {
-  const Extended p = a * b;
-  const Extended ta = Splitter * a, ah = ta - (ta - a), al = a - ah;
-  const Extended tb = Splitter * b, bh = tb - (tb - b), bl = b - bh;
-  return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
-}
+constexpr Extended PiHalf1 = ExtendedOf(0x1921FB544, -32);
+constexpr Extended PiHalf2 = ExtendedOf(0x42D18469, -64);
+constexpr Extended PiHalf3 = ExtendedOf(0x898CC517, -96);
+constexpr Extended PiHalf4 = ExtendedOf(0x01B839A252049C11, -160);
+constexpr Extended TwoOverPi = ExtendedOf(0xA2F9836E4E441529, -64);
 
 // Taylor coefficients (-1)^k / (2k)! for k = 2 .. 11 and (-1)^k / (2k+1)!
 // for k = 1 .. 11; on |y| <= pi/4 the first term left out is below 2^-72
 // of the result. Every factorial here is exact in Extended, so each
-// coefficient is one correctly rounded division.
+// coefficient is one correctly rounded division. The factorials beyond
+// 2^64 are written as their odd part times a power of two.
+constexpr Extended One = 1;
 constexpr Extended CosCoefficients[] = {
-    1.0L / 24, -1.0L / 720, 1.0L / 40320, -1.0L / 3628800, 1.0L / 479001600,
-    -1.0L / 87178291200, 1.0L / 20922789888000, -1.0L / 6402373705728000,
-    1.0L / 2432902008176640000, -1.0L / 1124000727777607680000.0L};
+    One / 24, -One / 720, One / 40320, -One / 3628800, One / 479001600,
+    -One / 87178291200, One / 20922789888000, -One / 6402373705728000,
+    One / 2432902008176640000, -One / ExtendedOf(2143861251406875, 19)};
 constexpr Extended SinCoefficients[] = {
-    -1.0L / 6, 1.0L / 120, -1.0L / 5040, 1.0L / 362880, -1.0L / 39916800,
-    1.0L / 6227020800, -1.0L / 1307674368000, 1.0L / 355687428096000,
-    -1.0L / 121645100408832000, 1.0L / 51090942171709440000.0L,
-    -1.0L / 25852016738884976640000.0L};
+    -One / 6, One / 120, -One / 5040, One / 362880, -One / 39916800,
+    One / 6227020800, -One / 1307674368000, One / 355687428096000,
+    -One / 121645100408832000, One / ExtendedOf(194896477400625, 18),
+    -One / ExtendedOf(49308808782358125, 19)};
 
 // cos(y + yy) for |y| <= pi/4 and yy below half an ulp of y.
 Extended KernelCos(Extended y, Extended yy) {
@@ -63,9 +36,9 @@ Extended KernelCos(Extended y, Extended yy) {
   r = z.hi * z.hi * r;
   // 1 - z/2 with the rounding error of the subtraction and the low part of
   // z carried into the small terms.
-  const Extended half = 0.5L * z.hi;
-  const Extended w = 1.0L - half;
-  return w + ((((1.0L - w) - half) - 0.5L * z.lo) + (r - y * yy));
+  const Extended half = Extended{0.5} * z.hi;
+  const Extended w = 1 - half;
+  return w + ((((1 - w) - half) - Extended{0.5} * z.lo) + (r - y * yy));
 }
 
 // sin(y + yy) for |y| <= pi/4 and yy below half an ulp of y.
@@ -80,10 +53,10 @@ Extended KernelSin(Extended y, Extended yy) {
 }  // namespace
 
 Extended Cosine(Extended x) {
-  x = std::fabs(x);
+  x = Abs(x);
   // The nearest multiple n of pi/2, and x - n pi/2 as y + yy: the first
   // subtraction is exact, the others keep their rounding errors.
-  const Extended n = std::nearbyint(x * TwoOverPi);
+  const Extended n = NearestInteger(x * TwoOverPi);
   const Sum t = TwoSum(x - n * PiHalf1, -(n * PiHalf2));
   const Sum u = TwoSum(t.hi, -(n * PiHalf3));
   const Sum y = FastTwoSum(u.hi, (t.lo + u.lo) - n * PiHalf4);

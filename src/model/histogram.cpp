@@ -5,7 +5,7 @@
 namespace {
 
 // Fraction of the axis range added beyond each end of it.
-constexpr Extended MarginFraction = 0.05L;
+constexpr Extended MarginFraction = ExtendedOf(0xCCCCCCCCCCCCCCCD, -68);  // nearest 0.05
 
 }  // namespace
 

@@ -1,13 +1,12 @@
 #include "random_source.h"
 
-#include <cmath>
-
 #include "cosine.h"
+#include "logarithm.h"
 
 std::uint32_t genState = 0;
 
 namespace {
-constexpr Extended OutputScale = 0x1p-32L;
+constexpr Extended OutputScale = ExtendedOf(1, -32);
 constexpr Single LogFactor = -2.0f;
 }  // namespace
 
@@ -21,7 +20,7 @@ Single NormalDeviate() {
   // U2 the cosine. The sine partner of the pair is never formed.
   const Single u1 = static_cast<Single>(UniformRandom());
   const Single u2 = static_cast<Single>(UniformRandom());
-  const Extended r = std::sqrt(std::log(Extended{u1}) * Extended{LogFactor});
+  const Extended r = SquareRoot(Logarithm(Extended{u1}) * Extended{LogFactor});
   const Extended k = Cosine(TwoPi * Extended{u2});
   return static_cast<Single>(r * k);
 }

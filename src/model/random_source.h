@@ -17,7 +17,7 @@ inline constexpr std::uint32_t NextGeneratorState(std::uint32_t state) {
 }
 
 // 2 pi as the Extended nearest to it: 0xC90FDAA22168C235 * 2^-61.
-inline constexpr Extended TwoPi = 0xC90FDAA22168C235p-61L;
+inline constexpr Extended TwoPi = ExtendedOf(0xC90FDAA22168C235, -61);
 
 // Advances the state once and returns it as k * 2^-32, in [0, 1).
 Extended UniformRandom();

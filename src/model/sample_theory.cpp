@@ -1,6 +1,5 @@
 #include "sample_theory.h"
 
-#include <cmath>
 
 #include "breeding_values.h"
 #include "histogram.h"
@@ -56,8 +55,8 @@ SampleExpectation ExpectSample(std::int32_t filter) {
     e.variance = geneticVariance(other) + residual;
   }
   e.count = PopSize * e.frequency;
-  e.countSd = std::sqrt(PopSize * e.frequency * (1 - e.frequency));
+  e.countSd = SquareRoot(PopSize * e.frequency * (1 - e.frequency));
   e.mean = e.genotypeValue + e.otherGenes;
-  e.meanSe = e.count > 0 ? std::sqrt(e.variance / e.count) : 0;
+  e.meanSe = e.count > 0 ? SquareRoot(e.variance / e.count) : 0;
   return e;
 }

@@ -1,7 +1,6 @@
 #include "simulation.h"
 
 #include <array>
-#include <cmath>
 
 #include "breeding_values.h"
 #include "random_source.h"
@@ -74,7 +73,7 @@ VarianceComponents LocusVariance(Locus L) {
 }
 
 void DrawEnvironment() {
-  const Extended sd = std::sqrt(Extended{ModelState.proSpecVar});
+  const Extended sd = SquareRoot(Extended{ModelState.proSpecVar});
   for (int i = 0; i < PopSize; ++i) {
     const Single z = NormalDeviate();
     const Single env = static_cast<Single>(sd * Extended{z});

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include "context_menu.h"
 #include "example_files.h"
@@ -26,32 +27,18 @@ CommandLine Misused(const QString& why) {
   return {CommandLine::Run::Exit, 2, {}, {}, {}};
 }
 
-// The options of QGuiApplication and QApplication, which the application
-// takes from the command line itself: accepted here, and not shown in the
-// help.
-void AddQtOptions(QCommandLineParser& parser) {
-  for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
-                           "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display",
-                           "geometry", "style", "stylesheet"}) {
-    QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-    option.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(option);
-  }
-  for (const char* name : {"reverse", "widgetcount", "nograb", "dograb"}) {
-    QCommandLineOption option(QString::fromLatin1(name));
-    option.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(option);
-  }
+// An option the toolkit may take: one dash and a word ("-display",
+// "-dialogs=none") that is not one of Tarnwick's own `names`.
+bool IsQtOption(const QString& argument, const QStringList& names) {
+  if (argument.size() < 2 || argument[0] != QLatin1Char('-') || argument[1] == QLatin1Char('-')) return false;
+  return !names.contains(argument.mid(1).section(QLatin1Char('='), 0, 0));
 }
 
 }  // namespace
 
-CommandLine ReadCommandLine(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-
+CommandLine ReadCommandLine(int argc, char** argv, QtOptions qt) {
   QCommandLineParser parser;
-  // Qt's own options are written with one dash: -platform, -style.
+  // Tarnwick's options may be written with one dash too, as Qt's are.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(
       QStringLiteral("Tarnwick teaches quantitative genetics with two genes, their additive and "
@@ -72,18 +59,38 @@ CommandLine ReadCommandLine(int argc, char** argv) {
       QStringLiteral("save-table"),
       QStringLiteral("Writes the example's value table to OUT.tsv, as \"Copy table\" copies it."),
       QStringLiteral("OUT.tsv"));
-  for (const QCommandLineOption& option : {help, version, example, population, table}) parser.addOption(option);
-  AddQtOptions(parser);
+  QStringList names;
+  for (const QCommandLineOption& option : {help, version, example, population, table}) {
+    parser.addOption(option);
+    names << option.names();
+  }
   parser.addPositionalArgument(QStringLiteral("FILE"),
                                QStringLiteral("An example (a .tarnwick file) to open in the window."),
                                QStringLiteral("[FILE]"));
 
-  // Without an application object the parser does not know the program's
-  // name.
+  // The parser names the program as it was started, or, before the
+  // application exists, not at all; the usage names it tarnwick.
   const auto usage = [&parser] {
-    return parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("tarnwick"));
+    const QString started = QCoreApplication::instance() != nullptr ? QCoreApplication::arguments().constFirst()
+                                                                    : QStringLiteral("<executable_name>");
+    return parser.helpText().replace(QStringLiteral("Usage: %1 ").arg(started), QStringLiteral("Usage: tarnwick "));
   };
-  if (!parser.parse(arguments)) {
+  // Qt's options are left out (after "--" every argument is a FILE). Their
+  // values are not known here: before the application has taken them, they
+  // are among the positional arguments.
+  QStringList arguments;
+  bool optionsEnded = false;
+  for (int i = 0; i < argc; ++i) {
+    const QString argument = QString::fromLocal8Bit(argv[i]);
+    if (i > 0 && !optionsEnded && IsQtOption(argument, names)) continue;
+    optionsEnded = optionsEnded || argument == QLatin1String("--");
+    arguments << argument;
+  }
+  // Before the application has taken its options, an option written with two
+  // dashes may still be one of them (--platform NAME): only an error of
+  // Tarnwick's own options (a missing value) is told now.
+  const bool parsed = parser.parse(arguments);
+  if (!parsed && (qt == QtOptions::TakenOut || parser.unknownOptionNames().isEmpty())) {
     Print(stderr, QStringLiteral("tarnwick: %1\n\n").arg(parser.errorText()) + usage());
     return {CommandLine::Run::Exit, 2, {}, {}, {}};
   }
@@ -99,36 +106,47 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     return {CommandLine::Run::Exit, 0, {}, {}, {}};
   }
 
+  const bool writes = parser.isSet(population) || parser.isSet(table);
+  if (parser.isSet(example) && !writes)
+    return Misused(QStringLiteral("--example needs --save-population or --save-table"));
+  if (!parser.isSet(example) && writes)
+    return Misused(QStringLiteral("--save-population and --save-table need --example FILE"));
+  const CommandLine::Run run = parser.isSet(example) ? CommandLine::Run::Files : CommandLine::Run::Window;
+  if (qt == QtOptions::StillIn) return {run, 0, {}, {}, {}};
+
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) return Misused(QStringLiteral("one example at a time, not %1").arg(files.size()));
-  const bool writes = parser.isSet(population) || parser.isSet(table);
-  if (parser.isSet(example)) {
+  if (run == CommandLine::Run::Files) {
     if (!files.isEmpty())
       return Misused(QStringLiteral("an example is named twice: --example %1 and %2")
                          .arg(parser.value(example), files.constFirst()));
-    if (!writes) return Misused(QStringLiteral("--example needs --save-population or --save-table"));
-    return {CommandLine::Run::Files, 0, parser.value(example), parser.value(population), parser.value(table)};
+    return {run, 0, parser.value(example), parser.value(population), parser.value(table)};
   }
-  if (writes) return Misused(QStringLiteral("--save-population and --save-table need --example FILE"));
-  return {CommandLine::Run::Window, 0, files.value(0), {}, {}};
+  return {run, 0, files.value(0), {}, {}};
 }
 
-int WriteExampleFiles(int argc, char** argv, const CommandLine& command) {
+int WriteExampleFiles(int argc, char** argv) {
+  // No window is shown, so no display is needed, whatever platform the
+  // command line names: of several -platform options Qt takes the last. What
+  // the platform has to say about its setting up is of no use here: the only
+  // line on standard error is the one that says what went wrong.
+  std::vector<char*> arguments(argv, argv + argc);
+  char platform[] = "-platform", offscreen[] = "offscreen";
+  arguments.insert(arguments.end(), {platform, offscreen, nullptr});
+  int count = argc + 2;
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) Print(stderr, message + QLatin1Char('\n'));
+  });
+  QApplication app(count, arguments.data());
+  const CommandLine command = ReadCommandLine(count, arguments.data(), QtOptions::TakenOut);
+  if (command.run == CommandLine::Run::Exit) return command.exitStatus;
+
   const auto fail = [](const QString& message) {
     Print(stderr, QStringLiteral("tarnwick: %1\n").arg(message));
     return 1;
   };
   const LoadedExample loaded = LoadExampleFile(command.example);
   if (!loaded.example) return fail(loaded.error);
-
-  // No window is shown, so no display is needed. What the platform has to
-  // say about its setting up is of no use here: the only line on standard
-  // error is the one that says what went wrong.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) Print(stderr, message + QLatin1Char('\n'));
-  });
-  QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarnwick"));
   UseFixedStyle();
 

@@ -8,7 +8,13 @@
 //                          exactly as the window's menu items do, and exits
 //   tarnwick --help | --version
 //
-// Qt's own options (-platform, -style, ...) are left to the application.
+// Tarnwick's own options are the ones above. Every other option written
+// with one dash (-platform NAME, -display NAME, -style NAME, -dialogs=none)
+// is the toolkit's: QApplication takes out of argv those that it or its
+// platform uses, with their values, and passes over the rest, as it does in
+// every Qt program. So the command line is read twice: once before the
+// application exists, for what needs no display, and once more on what the
+// application left.
 
 #include <QString>
 
@@ -26,15 +32,25 @@ struct CommandLine {
   QString populationPath, tablePath;
 };
 
-// Reads the command line before the application exists. Prints the help or
-// the version on standard output, and a command line in error with the
-// usage on standard error (status 2), and then says Run::Exit.
-CommandLine ReadCommandLine(int argc, char** argv);
+// Whether the application has taken its own options out of argv yet.
+enum class QtOptions {
+  StillIn,   // before the application exists: an option Tarnwick does not
+             // know, and a FILE, may be one of Qt's options and its value,
+             // so neither is judged yet
+  TakenOut,  // after: what is left is Tarnwick's, or passed over by Qt
+};
 
-// Writes the files of a Run::Files command line, without a display. Returns
-// the program's exit status: 0 when every file was written, otherwise 1
-// after one line on standard error that says what went wrong.
-int WriteExampleFiles(int argc, char** argv, const CommandLine& command);
+// Reads the command line. Prints the help or the version on standard output,
+// and a command line in error with the usage on standard error (status 2),
+// and then says Run::Exit. With QtOptions::StillIn, `example` is left empty.
+CommandLine ReadCommandLine(int argc, char** argv, QtOptions qt);
+
+// Writes the files of a Run::Files command line, without a display, after
+// reading the command line once more on what the application left of it.
+// Returns the program's exit status: 0 when every file was written, 2 for a
+// command line in error, otherwise 1 after one line on standard error that
+// says what went wrong.
+int WriteExampleFiles(int argc, char** argv);
 
 // Opens the example named on the command line in a window not yet shown; a
 // file that cannot be opened is reported in a message box over the window

@@ -68,7 +68,8 @@
 
 // Sets the application's fixed look: the Fusion style with its standard
 // palette, the same on every platform, with or without a display, and the
-// layout's fonts where the program brings them itself.
+// layout's fonts where the program brings them itself. TARNWICK_TOOLTIP_DELAY
+// (0 to 60000 ms) sets how long the pointer rests before a tooltip shows.
 void UseFixedStyle();
 
 // The top edge and the height of a control in its parent's client area.

@@ -7,6 +7,7 @@
 #include <QHelpEvent>
 #include <QKeySequence>
 #include <QListWidget>
+#include <QLoggingCategory>
 #include <QShortcut>
 #include <QToolTip>
 #include <QWhatsThis>
@@ -25,6 +26,8 @@
 #include "main_window.h"
 #include "sample_theory.h"
 #include "simulation.h"
+
+Q_LOGGING_CATEGORY(TooltipLog, "tarnwick.tooltips", QtWarningMsg)
 
 namespace {
 
@@ -162,7 +165,9 @@ std::optional<BarReading> ReadingOf(const QWidget* bar) {
 }
 
 QString BarTip(const TForm1& form, const QAbstractSlider* bar, const ControlText& row) {
-  const BarReading reading = *ReadingOf(bar);
+  const std::optional<BarReading> found = ReadingOf(bar);
+  if (!found) return {};
+  const BarReading reading = *found;
   Numbers numbers = {{"position", QString::number(bar->value())},
                      {"value", Num(reading.ValueAt(bar->value()), reading.decimals)},
                      {"gene", GeneName(CurrentLocus(form))}};
@@ -267,7 +272,9 @@ QString FilterName(std::int32_t filter) {
 }
 
 QString ClassTip(const TForm1& form, int k) {
-  const ControlText& row = *ControlRow(QStringLiteral("gBar"));
+  const ControlText* explained = ControlRow(QStringLiteral("gBar"));
+  if (explained == nullptr) return {};
+  const ControlText& row = *explained;
   const Histogram h = ComputeHistogram(form.TrackBar1->Position());
   const auto i = static_cast<std::size_t>(k - 1);
   const Numbers numbers = {
@@ -286,7 +293,9 @@ QString ClassTip(const TForm1& form, int k) {
 }
 
 QString HistogramTip(const TForm1& form) {
-  const ControlText& row = *ControlRow(QStringLiteral("Panel8"));
+  const ControlText* explained = ControlRow(QStringLiteral("Panel8"));
+  if (explained == nullptr) return {};
+  const ControlText& row = *explained;
   const std::int32_t filter = ModelState.genoFilter;
   const SampleSummary sample = SummariseSample(filter);
   const SampleExpectation expected = ExpectSample(filter);
@@ -344,6 +353,12 @@ QString HistogramTip(const TForm1& form) {
 
 // ------------------------------------------------------------ events
 
+// The point `p` of `from` in the coordinates of `to`, two widgets of one
+// window in any relation: either may hold the other, or neither.
+QPoint MapBetween(const QWidget* from, const QWidget* to, QPoint p) {
+  return to->mapFromGlobal(from->mapToGlobal(p));
+}
+
 // Shows the tooltip of the control it watches when one is asked for.
 class Explainer : public QObject {
  public:
@@ -352,27 +367,29 @@ class Explainer : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::ToolTip) return false;
-    auto* widget = static_cast<QWidget*>(watched);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr) return false;
     auto* help = static_cast<QHelpEvent*>(event);
-    // The list's items lie on its viewport.
+    // The list's items lie on its viewport, a child of the list.
     QWidget* control = widget == form_.Gene->viewport() ? form_.Gene : widget;
-    const QPoint pos = control->mapFrom(widget, help->pos());
+    const QPoint pos = MapBetween(widget, control, help->pos());
     const QString text = ToolTipText(form_, control, pos);
     if (text.isEmpty()) return false;
     QRect area;
     if (control == form_.Panel8) {
       // The class tooltip holds while the pointer stays over its bar.
-      const QPoint client = form_.Panel8->Client()->mapFrom(control, pos);
-      if (const std::optional<int> k = ClassAt(client)) {
+      const QWidget* client = form_.Panel8->Client();
+      if (const std::optional<int> k = ClassAt(MapBetween(control, client, pos))) {
+        // The last bar's right edge, shared with no neighbour, is its own.
         const int left = HistogramBarLeft + HistogramBarStep * (*k - 1);
-        area = QRect(form_.Panel8->Client()->mapTo(control, QPoint(left, 0)),
-                     QSize(HistogramBarStep, HistogramBaseLine));
+        const int width = HistogramBarStep + (*k == HistClasses ? 1 : 0);
+        area = QRect(MapBetween(client, widget, QPoint(left, 0)), QSize(width, HistogramBaseLine));
       } else {
-        area = control->rect();
+        area = QRect(MapBetween(control, widget, QPoint(0, 0)), control->size());
       }
     }
-    QToolTip::showText(help->globalPos(), text, widget,
-                       area.isNull() ? QRect() : QRect(widget->mapFrom(control, area.topLeft()), area.size()));
+    QToolTip::showText(help->globalPos(), text, widget, area);
+    qCDebug(TooltipLog).noquote() << "tooltip of" << control->objectName();
     return true;
   }
 
@@ -436,10 +453,11 @@ QAccessibleInterface* ExplainedAccessible(const QString& key, QObject* object) {
   auto* form = widget == nullptr ? nullptr : qobject_cast<TForm1*>(widget->window());
   if (form == nullptr) return nullptr;
   if (key == QLatin1String("TScrollBar") || key == QLatin1String("TTrackBar")) {
-    const std::optional<BarReading> reading = ReadingOf(widget);
+    auto* bar = qobject_cast<QAbstractSlider*>(widget);
+    const std::optional<BarReading> reading = bar == nullptr ? std::nullopt : ReadingOf(bar);
     if (!reading) return nullptr;
     const auto role = key == QLatin1String("TScrollBar") ? QAccessible::ScrollBar : QAccessible::Slider;
-    return new BarAccessible(static_cast<QAbstractSlider*>(widget), role, *reading);
+    return new BarAccessible(bar, role, *reading);
   }
   if (widget == form->GenoBox) return new SummaryAccessible(widget, [form] { return PlotSummary(*form); });
   if (widget == form->Panel8)
@@ -460,7 +478,7 @@ QString ToolTipText(const TForm1& form, const QWidget* control, QPoint pos) {
   if (control == form.Gene) return GeneTip(form, *row);
   if (control == form.GenoBox) return PlotTip(form, *row);
   if (control == form.Panel8) {
-    if (const std::optional<int> k = ClassAt(form.Panel8->Client()->mapFrom(control, pos)))
+    if (const std::optional<int> k = ClassAt(MapBetween(control, form.Panel8->Client(), pos)))
       return ClassTip(form, *k);
     return HistogramTip(form);
   }
@@ -469,10 +487,11 @@ QString ToolTipText(const TForm1& form, const QWidget* control, QPoint pos) {
   return {};
 }
 
-QString BarValueText(const QWidget* bar) {
-  const std::optional<BarReading> reading = ReadingOf(bar);
+QString BarValueText(const QWidget* widget) {
+  const auto* bar = qobject_cast<const QAbstractSlider*>(widget);
+  const std::optional<BarReading> reading = bar == nullptr ? std::nullopt : ReadingOf(bar);
   if (!reading) return {};
-  return Num(reading->ValueAt(static_cast<const QAbstractSlider*>(bar)->value()), reading->decimals);
+  return Num(reading->ValueAt(bar->value()), reading->decimals);
 }
 
 QString PlotSummary(const TForm1& form) {
@@ -508,7 +527,7 @@ void InstallExplanations(TForm1& form) {
     control->installEventFilter(explainer);
   };
   for (const ValueBoxText& row : ValueBoxTexts())
-    explain(form.findChild<QWidget*>(Utf8(row.box)), row.what);
+    if (auto* box = form.findChild<QWidget*>(Utf8(row.box))) explain(box, row.what);
   for (const ControlText& row : ControlTexts())
     if (auto* control = form.findChild<QWidget*>(Utf8(row.control))) explain(control, row.what);
   form.Gene->viewport()->installEventFilter(explainer);

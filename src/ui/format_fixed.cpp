@@ -2,11 +2,9 @@
 
 #include <QLocale>
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <vector>
+
+#include "decimal_expansion.h"
 
 namespace {
 
@@ -16,45 +14,6 @@ QChar gDecimalSeparator = QLatin1Char('.');
 constexpr int StringDigits = 18;
 // Significant digits that the text keeps at most.
 constexpr long long Precision = 6;
-
-// The magnitude as StringDigits significant digits, rounded to nearest with
-// ties to even (glibc's printf converts exactly and rounds in the current
-// rounding mode, which is the default one), and its decimal exponent X, the
-// power of ten of the first digit.
-struct DigitString {
-  std::string digits;
-  long long exponent;
-};
-
-DigitString RoundedDigits(Extended magnitude) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*Le", StringDigits - 1, magnitude);
-  // text is "d.ddddddddddddddddde[+-]x..."
-  DigitString s;
-  s.digits.reserve(StringDigits);
-  s.digits.push_back(text[0]);
-  s.digits.append(text + 2, StringDigits - 1);
-  s.exponent = std::strtoll(text + StringDigits + 2, nullptr, 10);
-  return s;
-}
-
-// Whether the magnitude lies below 10^x when its rounded digit string reads
-// exactly 1 * 10^x; the rounding may have carried up from just below. The
-// full decimal expansion of an Extended has at most about 11500 significant
-// digits, so this precision writes it without rounding.
-bool BelowRoundedPowerOfTen(Extended magnitude) {
-  constexpr int ExactDigits = 11600;
-  std::vector<char> text(ExactDigits + 16);
-  std::snprintf(text.data(), text.size(), "%.*Le", ExactDigits, magnitude);
-  return text[0] == '9';
-}
-
-// Whether 0 < magnitude < 10^-(decimals + 1).
-bool IsTiny(Extended magnitude, const DigitString& s, long long decimals) {
-  const long long limitExponent = -(decimals + 1);
-  if (s.exponent != limitExponent) return s.exponent < limitExponent;
-  return s.digits == "1" + std::string(StringDigits - 1, '0') && BelowRoundedPowerOfTen(magnitude);
-}
 
 QString ZeroText(long long decimals) {
   QString text(QLatin1Char('0'));
@@ -68,16 +27,19 @@ QString ZeroText(long long decimals) {
 }  // namespace
 
 QString FormatFixed(Extended value, int decimals) {
-  if (std::isnan(value)) return QStringLiteral("NAN");
-  if (std::isinf(value)) return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+  if (IsNan(value)) return QStringLiteral("NAN");
+  if (IsInfinite(value)) return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 
   const long long D = decimals;
-  const bool negative = std::signbit(value);
-  const Extended magnitude = std::fabs(value);
+  const bool negative = SignBitOf(value);
+  const Extended magnitude = Abs(value);
   if (magnitude == 0) return ZeroText(D);
 
-  const DigitString s = RoundedDigits(magnitude);
-  if (IsTiny(magnitude, s, D)) return ZeroText(D);
+  // Tiny: 0 < magnitude < 10^-(D+1), read from the exact digits (no power
+  // of ten below 1 is a binary fraction, so none equals the limit).
+  const DecimalExpansion exact = ExactDecimal(magnitude);
+  if (exact.exponent < -(D + 1)) return ZeroText(D);
+  const DecimalExpansion s = RoundedDecimal(exact, StringDigits);
 
   // E is the number of digits before the decimal point: 10^(E-1) <= |value| < 10^E.
   long long E = s.exponent + 1;

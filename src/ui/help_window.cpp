@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "main_window.h"
+#include "window_placement.h"
 
 // The page is a resource of the window's library, which a static library
 // must register itself.
@@ -36,6 +37,7 @@ void ShowHelp(TForm1& form, const QString& section) {
     help->setWindowTitle(QStringLiteral("Tarnwick Help"));
     help->setOpenExternalLinks(false);
     help->resize(HelpWidth, HelpHeight);
+    KeepBeside(*help, form);
     help->setSource(HelpPage);
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), help);
     QObject::connect(close, &QShortcut::activated, help, &QWidget::close);

@@ -34,14 +34,14 @@ TEST_F(BreedingValuesTest, FrequencyWeightedRegressionOverTheParameterGrid) {
           meanK += f[k] * k;
           meanG += f[k] * value[k];
         }
-        EXPECT_NEAR(PopulationMean(2), meanG, 1e-15L);
+        EXPECT_NEAR(AsDouble(PopulationMean(2)), AsDouble(meanG), 1e-15);
         Extended covariance = 0, varianceK = 0;
         for (int k = 0; k < 3; ++k) {
           covariance += f[k] * (k - meanK) * (value[k] - meanG);
           varianceK += f[k] * (k - meanK) * (k - meanK);
         }
         if (varianceK > 0) {
-          EXPECT_NEAR(AverageEffect(2), covariance / varianceK, 1e-12L);
+          EXPECT_NEAR(AsDouble(AverageEffect(2)), AsDouble(covariance / varianceK), 1e-12);
         }
 
         Extended meanBreeding = 0, meanDominance = 0, varianceA = 0, varianceD = 0;
@@ -50,17 +50,17 @@ TEST_F(BreedingValuesTest, FrequencyWeightedRegressionOverTheParameterGrid) {
           EXPECT_EQ(GenotypeFrequency(2, code), f[k]);
           const Extended breeding = BreedingValue(2, code);
           const Extended dominance = DominanceDeviation(2, code);
-          EXPECT_NEAR(breeding + dominance, MeanCentredValue(2, code), 1e-6L);
+          EXPECT_NEAR(AsDouble(breeding + dominance), AsDouble(MeanCentredValue(2, code)), 1e-6);
           meanBreeding += f[k] * breeding;
           meanDominance += f[k] * dominance;
           varianceA += f[k] * breeding * breeding;
           varianceD += f[k] * dominance * dominance;
         }
-        EXPECT_NEAR(meanBreeding, 0, 1e-15L);
-        EXPECT_NEAR(meanDominance, 0, 1e-15L);
+        EXPECT_NEAR(AsDouble(meanBreeding), 0, 1e-15);
+        EXPECT_NEAR(AsDouble(meanDominance), 0, 1e-15);
         const VarianceComponents v = LocusVariance(2);
-        EXPECT_NEAR(varianceA, v.additive, 1e-15L);
-        EXPECT_NEAR(varianceD, v.dominance, 1e-15L);
+        EXPECT_NEAR(AsDouble(varianceA), AsDouble(v.additive), 1e-15);
+        EXPECT_NEAR(AsDouble(varianceD), AsDouble(v.dominance), 1e-15);
       }
     }
   }
@@ -69,13 +69,13 @@ TEST_F(BreedingValuesTest, FrequencyWeightedRegressionOverTheParameterGrid) {
 TEST_F(BreedingValuesTest, KnownValues) {
   // a = 0, d = -1, p = 0.2: alpha = -1 * (0.8 - 0.2) = -0.6.
   SetFromPositions(1, 0, 0, 20);
-  EXPECT_NEAR(AverageEffect(1), -0.6L, 1e-7L);
-  EXPECT_NEAR(BreedingValue(1, A1A1), 2 * 0.8L * -0.6L, 1e-7L);
-  EXPECT_NEAR(BreedingValue(1, A2A2), -2 * 0.2L * -0.6L, 1e-7L);
-  EXPECT_NEAR(DominanceDeviation(1, A1A2), 2 * 0.2L * 0.8L * -1, 1e-7L);
+  EXPECT_NEAR(AsDouble(AverageEffect(1)), -0.6, 1e-7);
+  EXPECT_NEAR(AsDouble(BreedingValue(1, A1A1)), 2 * 0.8 * -0.6, 1e-7);
+  EXPECT_NEAR(AsDouble(BreedingValue(1, A2A2)), -2 * 0.2 * -0.6, 1e-7);
+  EXPECT_NEAR(AsDouble(DominanceDeviation(1, A1A2)), 2 * 0.2 * 0.8 * -1, 1e-7);
   // a = 0.03, d = -0.40, p = 0.30: M = -0.18.
   SetFromPositions(1, 3, 30, 30);
-  EXPECT_NEAR(PopulationMean(1), -0.18L, 1e-7L);
+  EXPECT_NEAR(AsDouble(PopulationMean(1)), -0.18, 1e-7);
   // The mean that the stored mean-centred values were taken from.
   EXPECT_EQ(ModelState.meanplusa[1], static_cast<Single>(Extended(ModelState.a[1]) - PopulationMean(1)));
   // Genotype code 0 (nothing drawn yet) has no frequency and no value.

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <quadmath.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
+#include "extended_reference.h"
 #include "model_test_support.h"
 #include "random_source.h"
 
@@ -24,17 +23,17 @@ TEST(Cosine, KnownBitsOnEveryPlatform) {
     Single u;
     Extended cosine;
   } cases[] = {
-      {0x0p+0f, 0x8p-3L},
-      {0x1p-32f, 0xf.fffffffffffffecp-4L},
-      {0x1.99999ap-4f, 0xc.f1bbcc51cc41eecp-4L},
-      {0x1.fffffep-3f, 0xc.90fdaa220c473b4p-27L},
-      {0x1p-2f, -0xe.ce675d1fc8f8cbbp-69L},
-      {0x1.000002p-2f, -0xc.90fdaa2219c5213p-26L},
-      {0x1p-1f, -0x8p-3L},
-      {0x1.7ffffep-1f, -0xc.90fdaa2218e69dbp-25L},
-      {0x1.8p-1f, 0xd.8d66c2ebeb5d4c6p-66L},
-      {0x1.ccccccp-1f, 0xc.f1bbb629190e6dfp-4L},
-      {0x1p+0f, 0x8p-3L},
+      {0x0p+0f, Extended{1}},
+      {0x1p-32f, ExtendedOf(0xFFFFFFFFFFFFFFEC, -64)},
+      {0x1.99999ap-4f, ExtendedOf(0xCF1BBCC51CC41EEC, -64)},
+      {0x1.fffffep-3f, ExtendedOf(0xC90FDAA220C473B4, -87)},
+      {0x1p-2f, -ExtendedOf(0xECE675D1FC8F8CBB, -129)},
+      {0x1.000002p-2f, -ExtendedOf(0xC90FDAA2219C5213, -86)},
+      {0x1p-1f, -Extended{1}},
+      {0x1.7ffffep-1f, -ExtendedOf(0xC90FDAA2218E69DB, -85)},
+      {0x1.8p-1f, ExtendedOf(0xD8D66C2EBEB5D4C6, -126)},
+      {0x1.ccccccp-1f, ExtendedOf(0xCF1BBB629190E6DF, -64)},
+      {0x1p+0f, Extended{1}},
   };
   for (const auto& c : cases) EXPECT_EQ(Cosine(Argument(c.u)), c.cosine) << "u = " << c.u;
 }
@@ -47,16 +46,14 @@ TEST(Cosine, AccurateOverTheWholeRange) {
     Single u;
     std::memcpy(&u, &bits, sizeof u);
     const Extended x = Argument(u);
-    const __float128 exact = cosq(static_cast<__float128>(x));
-    const Extended ulp = std::ldexp(Extended{1}, std::ilogb(static_cast<Extended>(exact)) - 63);
-    const double error = static_cast<double>(
-        fabsq((static_cast<__float128>(Cosine(x)) - exact) / static_cast<__float128>(ulp)));
+    const double error = UlpError(Cosine(x), ReferenceCos(ToReference(x)));
     if (error > worst) worst = error;
     ASSERT_LT(error, 0.86) << "u = " << u;
   }
   EXPECT_GT(worst, 0.5);  // the sweep reaches the hard cases
 }
 
+#ifdef TARNWICK_HARDWARE_EXTENDED
 // The arithmetic runs with the full 64-bit significand: a platform whose
 // start-up code leaves the x87 unit at double precision would round here.
 TEST(Cosine, ExtendedArithmeticKeepsAllSixtyFourBits) {
@@ -65,11 +62,12 @@ TEST(Cosine, ExtendedArithmeticKeepsAllSixtyFourBits) {
   EXPECT_NE(one + tiny, one);
   EXPECT_EQ(one + tiny - one, tiny);
 }
+#endif
 
-#ifdef __GLIBC__
-// The populations are those that glibc's cosl gave before the model had a
-// cosine of its own: every normal deviate of the first 300 populations
-// after start-up is the same Single with either.
+#if defined(__GLIBC__) && defined(TARNWICK_HARDWARE_EXTENDED)
+// The populations are those that glibc's logl and cosl gave before the
+// model had a logarithm and a cosine of its own: every normal deviate of the
+// first 300 populations after start-up is the same Single with either.
 TEST(Cosine, SameDeviatesAsTheCLibraryOnLinux) {
   std::uint32_t state = 0;
   for (int i = 0; i < 300 * 1000; ++i) {
@@ -79,7 +77,7 @@ TEST(Cosine, SameDeviatesAsTheCLibraryOnLinux) {
     const Single u1 = static_cast<Single>(UniformRandom());
     const Single u2 = static_cast<Single>(UniformRandom());
     state = genState;
-    const Extended r = std::sqrt(std::log(Extended{u1}) * Extended{-2.0f});
+    const Extended r = std::sqrt(logl(Extended{u1}) * Extended{-2.0f});
     ASSERT_EQ(deviate, static_cast<Single>(r * cosl(Argument(u2)))) << "deviate " << i;
   }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bar_encoding.h"
+#include "extended_reference.h"
 #include "model_test_support.h"
 
 namespace {
@@ -26,12 +27,12 @@ TEST_F(LocusValuesTest, StoredValuesForTypicalParameters) {
   };
   // a, d, p; expected mean-centred values -a - M, d - M, a - M.
   const Case cases[] = {
-      {50, 50, 50, -0.5L, 0.0L, 0.5L},          // start-up: M = 0
-      {50, 75, 50, -0.75L, 0.25L, 0.25L},       // p = 0.5: M = d / 2
-      {100, 100, 50, -1.5L, 0.5L, 0.5L},        // M = d / 2 whatever a is
-      {40, 65, 100, -0.8L, -0.1L, 0.0L},        // p = 1: M = a
-      {40, 65, 0, 0.0L, 0.7L, 0.8L},            // p = 0: M = -a
-      {3, 30, 30, 0.15L, -0.22L, 0.21L},        // M = -0.18
+      {50, 50, 50, -0.5, 0.0, 0.5},          // start-up: M = 0
+      {50, 75, 50, -0.75, 0.25, 0.25},       // p = 0.5: M = d / 2
+      {100, 100, 50, -1.5, 0.5, 0.5},        // M = d / 2 whatever a is
+      {40, 65, 100, -0.8, -0.1, 0.0},        // p = 1: M = a
+      {40, 65, 0, 0.0, 0.7, 0.8},            // p = 0: M = -a
+      {3, 30, 30, 0.15, -0.22, 0.21},        // M = -0.18
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "a " << c.aPos << " d " << c.dPos << " p " << c.pPos);
@@ -41,7 +42,7 @@ TEST_F(LocusValuesTest, StoredValuesForTypicalParameters) {
     EXPECT_FLOAT_EQ(ModelState.meand[1], static_cast<Single>(c.meand));
     EXPECT_FLOAT_EQ(ModelState.meanplusa[1], static_cast<Single>(c.meanplusa));
     EXPECT_EQ(ModelState.PPop, 1.0f);
-    EXPECT_NEAR(ModelState.GPop, c.meanminusa + c.meand + c.meanplusa, 1e-6);
+    EXPECT_NEAR(ModelState.GPop, AsDouble(c.meanminusa + c.meand + c.meanplusa), 1e-6);
   }
 }
 
@@ -53,14 +54,14 @@ TEST_F(LocusValuesTest, StartUpFrequenciesAndWeightedValuesAreExact) {
   EXPECT_EQ(ModelState.meanplusa[1], 0.5f);
   EXPECT_EQ(ModelState.GPop, 0.0f);
   EXPECT_EQ(ModelState.GPPop, 0.0f);
-  EXPECT_EQ(q(1), 0.5L);
-  EXPECT_EQ(freqA2A2(1), 0.25L);
-  EXPECT_EQ(freqA1A2(1), 0.5L);
-  EXPECT_EQ(freqA1A1(1), 0.25L);
-  EXPECT_EQ(gfmina(1), -0.125L);
-  EXPECT_EQ(gfd(1), 0.0L);
-  EXPECT_EQ(gfplusa(1), 0.125L);
-  EXPECT_EQ(totval(1), 0.0L);
+  EXPECT_EQ(q(1), 0.5);
+  EXPECT_EQ(freqA2A2(1), 0.25);
+  EXPECT_EQ(freqA1A2(1), 0.5);
+  EXPECT_EQ(freqA1A1(1), 0.25);
+  EXPECT_EQ(gfmina(1), -0.125);
+  EXPECT_EQ(gfd(1), 0.0);
+  EXPECT_EQ(gfplusa(1), 0.125);
+  EXPECT_EQ(totval(1), 0.0);
 }
 
 // The weighted values are formed in Extended from the stored Singles; a Single
@@ -69,9 +70,10 @@ TEST_F(LocusValuesTest, WeightedValueStaysExtended) {
   SetFromPositions(1, 3, 30, 30);
   ComputeLocusValues(1);
   const Extended weighted = gfmina(1);
-  EXPECT_GT(weighted, 0.0735L);
-  EXPECT_LT(weighted, 0.07350000042L);
-  EXPECT_LT(static_cast<Extended>(static_cast<Single>(weighted)), 0.0735L);
+  // Compared exactly, as integers: 0.0735 < weighted < 0.07350000042.
+  EXPECT_GT(ToReference(weighted) * 10000, 735);
+  EXPECT_LT(ToReference(weighted) * 100000000000, 7350000042);
+  EXPECT_LT(static_cast<double>(static_cast<Single>(weighted)) * 10000, 735);
 }
 
 TEST_F(LocusValuesTest, SmallMeanGivesSmallNegativeHeterozygoteValue) {
@@ -93,7 +95,7 @@ TEST_F(LocusValuesTest, IdentitiesOverAllScrollBarPositions) {
         ASSERT_EQ(ModelState.PPop, 1.0f) << pPos;
         ASSERT_EQ(totval(2), Extended{ModelState.d[2]}) << aPos << " " << dPos;
         ASSERT_LT(std::fabs(ModelState.GPPop), 1e-6f) << aPos << " " << dPos << " " << pPos;
-        ASSERT_EQ(freqA2A2(2) + (freqA1A1(2) + freqA1A2(2)), 1.0L);
+        ASSERT_EQ(freqA2A2(2) + (freqA1A1(2) + freqA1A2(2)), 1);
       }
     }
   }
@@ -118,10 +120,10 @@ TEST_F(LocusValuesTest, RegressionLineOfTheTrueValues) {
     Single slope, intercept;
   } cases[] = {
       {50, 50, 50, 0.5f, -0.5f},                                        // start-up
-      {50, 75, 50, 0.5f, static_cast<Single>(-1.0L / 3)},              // d = 0.5
+      {50, 75, 50, 0.5f, static_cast<Single>(-1.0 / 3)},               // d = 0.5
       {0, 50, 30, 0.0f, 0.0f},                                          // no effect
-      {100, 100, 0, 1.0f, static_cast<Single>(-2.0L / 3)},              // the extremes
-      {0, 0, 100, 0.0f, static_cast<Single>(-1.0L / 3)},                // d = -1 alone
+      {100, 100, 0, 1.0f, static_cast<Single>(-2.0 / 3)},               // the extremes
+      {0, 0, 100, 0.0f, static_cast<Single>(-1.0 / 3)},                 // d = -1 alone
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "a " << c.aPos << " d " << c.dPos << " p " << c.pPos);

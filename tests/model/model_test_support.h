@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bar_encoding.h"
+#include "extended_in_tests.h"
 #include "locus_values.h"
 #include "model_state.h"
 #include "program_start.h"

@@ -9,6 +9,8 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <locale>
 #include <map>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "bar_encoding.h"
+#include "example_file.h"
 #include "locus_values.h"
 #include "model_test_support.h"
 #include "simulation.h"
@@ -119,6 +122,29 @@ TEST_F(PopulationCsvTest, StartUpPopulationReadsBackAsTheModel) {
   EXPECT_EQ(geneB, (std::map<std::string, int>{{"A2A2", 267}, {"A1A2", 461}, {"A1A1", 272}}));
   EXPECT_EQ(csv.rows[0].geneA, "A1A2");
   EXPECT_EQ(csv.rows[0].geneB, "A1A2");
+}
+
+// The population of the window's fixed actions (tests/data/known_population.csv,
+// which the window's own test reproduces from key presses), from the model
+// alone: the parameters its header names, set from their bar positions, and
+// the generator where 38 populations leave it. The file is a contract: every
+// platform, with the x87's Extended or the software one, gives these bytes.
+TEST_F(PopulationCsvTest, KnownPopulationFromTheModelAlone) {
+  std::ifstream file(TARNWICK_TEST_DATA "/known_population.csv", std::ios::binary);
+  ASSERT_TRUE(file) << "cannot read " << TARNWICK_TEST_DATA "/known_population.csv";
+  const std::string expected((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  SetFromPositions(2, 4, 47, 43);   // Gene B: a = 0.04, d = -0.06, p = 0.43
+  SetFromPositions(1, 48, 54, 53);  // Gene A: a = 0.48, d = 0.08, p = 0.53
+  ModelState.proSpecVar = proSpecVarEncoding.ValueAt(11);  // 0.22
+  genState = GeneratorStateBefore(39);
+  Simulate();
+  const std::string actual = PopulationCsv(39);
+  ASSERT_EQ(actual.size(), expected.size());
+  std::size_t line = 1;
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    ASSERT_EQ(actual[i], expected[i]) << "line " << line;
+    line += actual[i] == '\n';
+  }
 }
 
 TEST_F(PopulationCsvTest, KeepsEveryBitAndItsPointInEveryLocale) {

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
+#include "extended_reference.h"
+#include "logarithm.h"
 #include "model_test_support.h"
 
 namespace {
@@ -16,10 +17,10 @@ TEST_F(RandomSourceTest, FirstStatesAndValuesFromProgramStart) {
   for (std::uint32_t state : states) {
     const Extended value = UniformRandom();
     EXPECT_EQ(genState, state);
-    EXPECT_EQ(value, std::ldexp(static_cast<Extended>(state), -32));
+    EXPECT_EQ(static_cast<double>(value), std::ldexp(static_cast<double>(state), -32));
   }
   genState = 0;
-  EXPECT_EQ(UniformRandom(), 0x1p-32L);
+  EXPECT_EQ(UniformRandom(), 0x1p-32);
   EXPECT_EQ(static_cast<double>(UniformRandom()), 0.031379939522594213);
   EXPECT_EQ(static_cast<double>(UniformRandom()), 0.8610484672244638);
   genState = 1;
@@ -29,13 +30,14 @@ TEST_F(RandomSourceTest, FirstStatesAndValuesFromProgramStart) {
 TEST_F(RandomSourceTest, LargestValueIsBelowOneButRoundsToOneAsSingle) {
   genState = StateBefore(0xFFFFFFFFu);
   const Extended value = UniformRandom();
-  EXPECT_EQ(value, 1 - 0x1p-32L);
+  EXPECT_EQ(value, 1 - 0x1p-32);
   EXPECT_EQ(static_cast<Single>(value), 1.0f);
 }
 
 TEST_F(RandomSourceTest, TwoPiIsTheNearestExtendedValue) {
-  EXPECT_EQ(TwoPi, std::ldexp(static_cast<Extended>(0xC90FDAA22168C235ull), -61));
-  EXPECT_EQ(TwoPi, 2 * std::numbers::pi_v<Extended>);
+  EXPECT_EQ(IntegerSignificand(TwoPi), 0xC90FDAA22168C235u);
+  EXPECT_EQ(ExponentOf(TwoPi), 2);
+  EXPECT_LE(UlpError(TwoPi, 2 * ReferencePi), 0.5);
 }
 
 TEST_F(RandomSourceTest, FirstDeviatesOfTheFirstSimulation) {
@@ -61,7 +63,7 @@ TEST_F(RandomSourceTest, DeviateAtBoundaryDraws) {
 
   genState = StateBefore(StateBefore(0));
   const Single u1 = static_cast<Single>(UniformRandom());
-  const Extended radius = std::sqrt(std::log(Extended{u1}) * -2.0L);
+  const Extended radius = SquareRoot(Logarithm(Extended{u1}) * -2);
   genState = StateBefore(StateBefore(0));
   EXPECT_EQ(NormalDeviate(), static_cast<Single>(radius));
   EXPECT_EQ(genState, 0u);

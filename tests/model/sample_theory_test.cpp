@@ -61,7 +61,7 @@ TEST_F(SampleTheoryTest, EmptyAndSingleSamplesHaveNoSpread) {
   ModelState.indPhen[7] = -2.25f;
   const SampleSummary one = SummariseSample(3);
   EXPECT_EQ(one.count, 1);
-  EXPECT_EQ(one.mean, -2.25L);
+  EXPECT_EQ(one.mean, -2.25);
   EXPECT_EQ(one.variance, 0);
 }
 
@@ -74,23 +74,23 @@ TEST_F(SampleTheoryTest, ExpectationsFromHardyWeinbergAndTheVarianceComponents) 
   const SampleExpectation all = ExpectSample(0);
   EXPECT_EQ(all.count, 1000);
   EXPECT_EQ(all.countSd, 0);
-  EXPECT_NEAR(all.mean, 0, 1e-6L);
-  EXPECT_NEAR(all.variance, 0.5L + 0.25L + 0.1152L + 0.1024L + residual, 1e-6L);
+  EXPECT_NEAR(AsDouble(all.mean), 0, 1e-6);
+  EXPECT_NEAR(AsDouble(all.variance), 0.5 + 0.25 + 0.1152 + 0.1024 + AsDouble(residual), 1e-6);
 
   // Filter 3: A1A1 at Gene A, frequency p^2 = 0.25; Gene B varies.
   const SampleExpectation a11 = ExpectSample(3);
-  EXPECT_EQ(a11.count, 1000 * 0.25L);
-  EXPECT_NEAR(a11.countSd, std::sqrt(1000 * 0.25L * 0.75L), 1e-12L);
+  EXPECT_EQ(a11.count, 250);
+  EXPECT_NEAR(AsDouble(a11.countSd), std::sqrt(1000 * 0.25 * 0.75), 1e-12);
   EXPECT_EQ(a11.genotypeValue, Extended(ModelState.meanplusa[1]));
-  EXPECT_NEAR(a11.mean, ModelState.meanplusa[1], 1e-6L);
-  EXPECT_NEAR(a11.variance, 0.1152L + 0.1024L + residual, 1e-6L);
-  EXPECT_NEAR(a11.meanSe, std::sqrt(a11.variance / 250), 1e-15L);
+  EXPECT_NEAR(AsDouble(a11.mean), ModelState.meanplusa[1], 1e-6);
+  EXPECT_NEAR(AsDouble(a11.variance), 0.1152 + 0.1024 + AsDouble(residual), 1e-6);
+  EXPECT_NEAR(AsDouble(a11.meanSe), std::sqrt(AsDouble(a11.variance) / 250), 1e-15);
 
   // Filter 4: A2A2 at Gene B, frequency q^2 = 0.64; Gene A varies.
   const SampleExpectation b22 = ExpectSample(4);
-  EXPECT_NEAR(b22.count, 640, 1e-4L);
+  EXPECT_NEAR(AsDouble(b22.count), 640, 1e-4);
   EXPECT_EQ(b22.genotypeValue, Extended(ModelState.meanminusa[2]));
-  EXPECT_NEAR(b22.variance, 0.5L + 0.25L + residual, 1e-6L);
+  EXPECT_NEAR(AsDouble(b22.variance), 0.5 + 0.25 + AsDouble(residual), 1e-6);
   // The other gene's contribution is its frequency-weighted mean-centred values.
   Extended contribution = 0;
   for (std::int32_t code : {A2A2, A1A2, A1A1})
@@ -118,9 +118,9 @@ TEST_F(SampleTheoryTest, SimulatedPopulationsMatchTheExpectations) {
       meanOfVariances += s.variance / Populations;
       meanOfCounts += Extended(s.count) / Populations;
     }
-    EXPECT_NEAR(meanOfCounts, e.count, 4 * e.countSd / std::sqrt(Extended(Populations)) + 1e-9L);
-    EXPECT_NEAR(meanOfMeans, e.mean, 4 * e.meanSe / std::sqrt(Extended(Populations)));
-    EXPECT_NEAR(meanOfVariances, e.variance, 0.1L * e.variance);
+    EXPECT_NEAR(AsDouble(meanOfCounts), AsDouble(e.count), AsDouble(4 * e.countSd) / std::sqrt(Populations) + 1e-9);
+    EXPECT_NEAR(AsDouble(meanOfMeans), AsDouble(e.mean), AsDouble(4 * e.meanSe) / std::sqrt(Populations));
+    EXPECT_NEAR(AsDouble(meanOfVariances), AsDouble(e.variance), 0.1 * AsDouble(e.variance));
   }
 }
 

@@ -81,7 +81,7 @@ TEST_F(SimulationTest, PhenotypesWithUnitResidualVariance) {
 // follows the variance.
 TEST_F(SimulationTest, StartValueOfResidualVarianceScalesTheDeviates) {
   StartUp();
-  EXPECT_EQ(ModelState.proSpecVar, static_cast<Single>(10 * 0.02L));
+  EXPECT_EQ(ModelState.proSpecVar, 0.2f);
   EXPECT_EQ(ModelState.proSpecVar, 0.2f);
 
   DrawGenotypes();
@@ -90,7 +90,7 @@ TEST_F(SimulationTest, StartValueOfResidualVarianceScalesTheDeviates) {
   DrawEnvironment();
 
   genState = before;
-  const Extended sd = std::sqrt(Extended{0.2f});
+  const Extended sd = SquareRoot(Extended{0.2f});
   for (int i = 0; i < PopSize; ++i) {
     const Single z = NormalDeviate();
     if (i == 0) {
@@ -150,7 +150,7 @@ TEST_F(SimulationTest, GenotypeOfASingleDraw) {
     ModelState = TModelState{};
     ModelState.a[1] = 0.5f;
     ModelState.d[1] = 0.2f;
-    ModelState.p[1] = static_cast<Single>(c.pPos * 0.01L);
+    ModelState.p[1] = static_cast<Single>(c.pPos * 0.01);
     ModelState.p[2] = 0.5f;
     ComputeLocusValues(1);
     const Single value[] = {0, ModelState.meanminusa[1], ModelState.meand[1], ModelState.meanplusa[1]};
@@ -174,7 +174,7 @@ TEST_F(SimulationTest, FixedLocusGivesOneGenotypeToEveryone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "locus " << c.L << " p " << c.pPos);
     StartUp();
-    ModelState.p[c.L] = static_cast<Single>(c.pPos * 0.01L);
+    ModelState.p[c.L] = static_cast<Single>(c.pPos * 0.01);
     ComputeLocusValues(c.L);
     const std::uint32_t before = genState;
     DrawGenotypes();
@@ -189,25 +189,25 @@ TEST_F(SimulationTest, VarianceComponents) {
     Extended additive, dominance;
   };
   const Case cases[] = {
-      {50, 50, 50, 0.125L, 0.0L},      // start-up, locus 1
-      {0, 50, 50, 0.0L, 0.0L},         // start-up, locus 2
-      {100, 100, 50, 0.5L, 0.25L},
-      {0, 100, 50, 0.0L, 0.25L},
-      {0, 0, 20, 0.1152L, 0.1024L},
-      {100, 100, 25, 0.84375L, 0.140625L},  // the largest additive variance
-      {100, 0, 75, 0.84375L, 0.140625L},
-      {100, 100, 0, 0.0L, 0.0L},       // fixed loci carry no variance
-      {70, 0, 100, 0.0L, 0.0L},
+      {50, 50, 50, 0.125, 0.0},      // start-up, locus 1
+      {0, 50, 50, 0.0, 0.0},         // start-up, locus 2
+      {100, 100, 50, 0.5, 0.25},
+      {0, 100, 50, 0.0, 0.25},
+      {0, 0, 20, 0.1152, 0.1024},
+      {100, 100, 25, 0.84375, 0.140625},  // the largest additive variance
+      {100, 0, 75, 0.84375, 0.140625},
+      {100, 100, 0, 0.0, 0.0},       // fixed loci carry no variance
+      {70, 0, 100, 0.0, 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "a " << c.aPos << " d " << c.dPos << " p " << c.pPos);
-    ModelState.a[2] = static_cast<Single>(c.aPos * 0.01L);
-    ModelState.d[2] = static_cast<Single>((c.dPos - 50) * 0.02L);
-    ModelState.p[2] = static_cast<Single>(c.pPos * 0.01L);
+    ModelState.a[2] = static_cast<Single>(c.aPos * 0.01);
+    ModelState.d[2] = static_cast<Single>((c.dPos - 50) * 0.02);
+    ModelState.p[2] = static_cast<Single>(c.pPos * 0.01);
     const std::uint32_t before = genState;
     const VarianceComponents v = LocusVariance(2);
-    EXPECT_NEAR(v.additive, c.additive, 1e-7L);
-    EXPECT_NEAR(v.dominance, c.dominance, 1e-7L);
+    EXPECT_NEAR(AsDouble(v.additive), AsDouble(c.additive), 1e-7);
+    EXPECT_NEAR(AsDouble(v.dominance), AsDouble(c.dominance), 1e-7);
     EXPECT_EQ(genState, before);
   }
 }

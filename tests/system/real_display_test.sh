@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Starts the built program on a real X server (Xvfb), with no offscreen
 # platform, drives it with real input, closes it and checks its exit status.
+# The display is named with Qt's -display while DISPLAY is unset, among Qt
+# options that this platform passes over.
 # Usage: real_display_test.sh PROGRAM DRIVER
 set -euo pipefail
 program=$1 driver=$2
@@ -23,7 +25,7 @@ for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.1; done
 [ -s "$workdir/display" ] || { echo "Xvfb did not start"; cat "$workdir/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -n1 "$workdir/display")"
 
-"$program" > "$workdir/app.log" 2>&1 &
+env -u DISPLAY "$program" -display "$DISPLAY" -dialogs=none -fontengine=freetype > "$workdir/app.log" 2>&1 &
 app_pid=$!
 
 if ! "$driver" Ostrelle; then

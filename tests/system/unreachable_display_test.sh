@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A display that does not answer gets one line and status 1, like no display
 # at all: one where nothing listens, and an X server that accepts the
-# connection but has stopped (Xvfb, suspended).
+# connection but has stopped (Xvfb, suspended). The first is named once in
+# DISPLAY and once with -display while DISPLAY is unset.
 # Usage: unreachable_display_test.sh PROGRAM
 set -uo pipefail
 program=$1
@@ -16,17 +17,21 @@ cleanup() {
 trap cleanup EXIT
 
 failed=0
-# expect DISPLAY: runs the program there; one line naming the display, status 1.
+# expect DISPLAY HOW...: runs the program there, with the display named in
+# each HOW (DISPLAY or -display); one line naming the display, status 1.
 expect() {
-  local output status lines
-  output=$(DISPLAY=$1 timeout 60 "$program" 2>&1)
-  status=$?
-  lines=$(printf '%s\n' "$output" | grep -c .)
-  echo "DISPLAY=$1: status $status, output: $output"
-  if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || ! grep -qF "\"$1\" does not answer" <<< "$output"; then
-    echo "  expected one line saying that \"$1\" does not answer, and status 1"
-    failed=1
-  fi
+  local output status lines how
+  for how in "${@:2}"; do
+    if [ "$how" = DISPLAY ]; then output=$(DISPLAY=$1 timeout 60 "$program" 2>&1)
+    else output=$(env -u DISPLAY timeout 60 "$program" -display "$1" 2>&1); fi
+    status=$?
+    lines=$(printf '%s\n' "$output" | grep -c .)
+    echo "$how $1: status $status, output: $output"
+    if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || ! grep -qF "\"$1\" does not answer" <<< "$output"; then
+      echo "  expected one line saying that \"$1\" does not answer, and status 1"
+      failed=1
+    fi
+  done
 }
 
 # Nothing listens: a loopback TCP port (display N is port 6000 + N) that
@@ -36,7 +41,7 @@ for port in $(seq 6100 6199); do
   if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then refused=$port; break; fi
 done
 [ -n "$refused" ] || { echo "no free loopback port in 6100-6199"; exit 1; }
-expect "127.0.0.1:$((refused - 6000))"
+expect "127.0.0.1:$((refused - 6000))" DISPLAY -display
 
 # A server that stopped answering: it still accepts, but never replies.
 exec 3> "$workdir/display"
@@ -45,6 +50,6 @@ xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.1; done
 [ -s "$workdir/display" ] || { echo "Xvfb did not start"; cat "$workdir/xvfb.log"; exit 1; }
 kill -STOP "$xvfb_pid"
-expect ":$(head -n1 "$workdir/display")"
+expect ":$(head -n1 "$workdir/display")" DISPLAY
 
 exit "$failed"

@@ -16,17 +16,19 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+
+#include "x11_session.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -39,22 +41,6 @@ using Clock = std::chrono::steady_clock;
 }
 
 void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-std::string WindowTitle(Display* dpy, Window w) {
-  Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
-  Atom netName = XInternAtom(dpy, "_NET_WM_NAME", False);
-  Atom type;
-  int format;
-  unsigned long count, after;
-  unsigned char* data = nullptr;
-  std::string title;
-  if (XGetWindowProperty(dpy, w, netName, 0, 1024, False, utf8, &type, &format, &count, &after,
-                         &data) == Success && data) {
-    title.assign(reinterpret_cast<char*>(data), count);
-    XFree(data);
-  }
-  return title;
-}
 
 // The sizes of the icons the window offers its window manager
 // (_NET_WM_ICON: width, height, then width * height pixels, for each icon).
@@ -78,117 +64,31 @@ std::vector<std::string> IconSizes(Display* dpy, Window w) {
   return sizes;
 }
 
-Window FindWindow(Display* dpy, Window root, const std::string& title) {
-  Window parent, *children = nullptr;
-  unsigned int n = 0;
-  if (!XQueryTree(dpy, root, &root, &parent, &children, &n)) return 0;
-  Window found = 0;
-  for (unsigned int i = 0; i < n && !found; ++i) {
-    XWindowAttributes attrs;
-    if (XGetWindowAttributes(dpy, children[i], &attrs) && attrs.map_state == IsViewable &&
-        WindowTitle(dpy, children[i]) == title)
-      found = children[i];
-    if (!found) found = FindWindow(dpy, children[i], title);
-  }
-  if (children) XFree(children);
-  return found;
-}
-
-std::vector<unsigned long> Snapshot(Display* dpy, Window w) {
-  XWindowAttributes attrs;
-  XGetWindowAttributes(dpy, w, &attrs);
-  XImage* image = XGetImage(dpy, w, 0, 0, attrs.width, attrs.height, AllPlanes, ZPixmap);
-  if (!image) Fail("cannot read the window's pixels");
-  std::vector<unsigned long> pixels;
-  pixels.reserve(static_cast<std::size_t>(attrs.width) * attrs.height);
-  for (int y = 0; y < attrs.height; ++y)
-    for (int x = 0; x < attrs.width; ++x) pixels.push_back(XGetPixel(image, x, y));
-  XDestroyImage(image);
-  return pixels;
-}
-
-// Sends _NET_WM_PING and waits for the program to send it back to the root.
-bool Answers(Display* dpy, Window root, Window w, int timeoutMs) {
-  Atom protocols = XInternAtom(dpy, "WM_PROTOCOLS", False);
-  Atom ping = XInternAtom(dpy, "_NET_WM_PING", False);
-  const long stamp = 424242;
-  XEvent ev{};
-  ev.xclient.type = ClientMessage;
-  ev.xclient.window = w;
-  ev.xclient.message_type = protocols;
-  ev.xclient.format = 32;
-  ev.xclient.data.l[0] = static_cast<long>(ping);
-  ev.xclient.data.l[1] = stamp;
-  ev.xclient.data.l[2] = static_cast<long>(w);
-  XSelectInput(dpy, root, SubstructureNotifyMask | SubstructureRedirectMask);
-  XSendEvent(dpy, w, False, NoEventMask, &ev);
-  XFlush(dpy);
-  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (Clock::now() < deadline) {
-    while (XPending(dpy)) {
-      XEvent reply;
-      XNextEvent(dpy, &reply);
-      if (reply.type == ClientMessage && reply.xclient.message_type == protocols &&
-          static_cast<Atom>(reply.xclient.data.l[0]) == ping && reply.xclient.data.l[1] == stamp) {
-        XSelectInput(dpy, root, NoEventMask);
-        return true;
-      }
-    }
-    Pause(20);
-  }
-  XSelectInput(dpy, root, NoEventMask);
-  return false;
-}
-
-void Key(Display* dpy, Window w, KeySym sym) {
-  XSetInputFocus(dpy, w, RevertToParent, CurrentTime);
-  const KeyCode code = XKeysymToKeycode(dpy, sym);
-  XTestFakeKeyEvent(dpy, code, True, CurrentTime);
-  XTestFakeKeyEvent(dpy, code, False, CurrentTime);
-  XFlush(dpy);
-}
-
-void Click(Display* dpy, Window root, Window w, int x, int y) {
-  int rx, ry;
-  Window child;
-  XTranslateCoordinates(dpy, w, root, x, y, &rx, &ry, &child);
-  XTestFakeMotionEvent(dpy, -1, rx, ry, CurrentTime);
-  XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
-  XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
-  XFlush(dpy);
-}
-
 // Waits until the window shows something other than `before`.
-bool Changes(Display* dpy, Window w, const std::vector<unsigned long>& before) {
+bool Changes(XSession& x, Window w, const std::vector<unsigned>& before) {
+  int width, height;
   for (int i = 0; i < 50; ++i) {
     Pause(40);
-    if (Snapshot(dpy, w) != before) return true;
+    if (x.Pixels(w, width, height) != before) return true;
   }
   return false;
 }
 
-// Waits up to 15 s for a viewable window with this title.
-Window WaitForWindow(Display* dpy, Window root, const std::string& title) {
-  Window w = 0;
-  for (int i = 0; i < 150 && !w; ++i) {
-    w = FindWindow(dpy, root, title);
-    if (!w) Pause(100);
+// Waits up to 15 s until the window has painted: its pixels are not all one
+// colour, as they are before the first paint, and stay the same between two
+// looks.
+void WaitUntilPainted(XSession& x, Window w) {
+  std::vector<unsigned> last;
+  int width, height;
+  for (int i = 0; i < 375; ++i) {
+    std::vector<unsigned> now = x.Pixels(w, width, height);
+    if (now.empty()) Fail("cannot read the window's pixels");
+    const bool oneColour = std::adjacent_find(now.begin(), now.end(), std::not_equal_to<>()) == now.end();
+    if (!oneColour && now == last) return;
+    last = std::move(now);
+    Pause(40);
   }
-  if (!w) Fail("no window titled \"" + title + "\" appeared");
-  return w;
-}
-
-// Asks the window to close, as a window manager would.
-void Close(Display* dpy, Window w) {
-  XEvent ev{};
-  ev.xclient.type = ClientMessage;
-  ev.xclient.window = w;
-  ev.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
-  ev.xclient.format = 32;
-  ev.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
-  ev.xclient.data.l[1] = CurrentTime;
-  XSendEvent(dpy, w, False, NoEventMask, &ev);
-  XFlush(dpy);
+  Fail("the window did not finish painting within 15 s");
 }
 
 // Announces the work area as a window manager does: Qt reads _NET_WORKAREA
@@ -211,15 +111,6 @@ void SetWorkArea(Display* dpy, Window root, char** values) {
   XSync(dpy, False);
 }
 
-void PrintGeometry(Display* dpy, Window root, Window w) {
-  XWindowAttributes attrs;
-  if (!XGetWindowAttributes(dpy, w, &attrs)) Fail("cannot read the window's size");
-  int x = 0, y = 0;
-  Window child;
-  XTranslateCoordinates(dpy, w, root, 0, 0, &x, &y, &child);
-  std::printf("%d %d %d %d\n", x, y, attrs.width, attrs.height);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -227,29 +118,31 @@ int main(int argc, char** argv) {
   const bool geometry = argc == 3 && std::strcmp(argv[1], "--geometry") == 0;
   if (argc != 2 && !workArea && !geometry)
     Fail("usage: x11_driver TITLE | --workarea X Y W H | --geometry TITLE");
-  Display* dpy = XOpenDisplay(nullptr);
-  if (!dpy) Fail("cannot open the X display");
-  const Window root = DefaultRootWindow(dpy);
+  const char* display = std::getenv("DISPLAY");
+  XSession x(display ? display : "");
+  Display* dpy = x.Dpy();
+  const Window root = x.Root();
   if (workArea) {
     SetWorkArea(dpy, root, argv + 2);
-    XCloseDisplay(dpy);
     return 0;
   }
+  const auto waitForWindow = [&](const std::string& title) {
+    const Window w = x.WaitForWindow(title);
+    if (!w) Fail("no window titled \"" + title + "\" appeared");
+    WaitUntilPainted(x, w);
+    return w;
+  };
   if (geometry) {
-    const Window w = WaitForWindow(dpy, root, argv[2]);
-    Pause(300);
-    PrintGeometry(dpy, root, w);
-    Close(dpy, w);
-    XCloseDisplay(dpy);
+    const Window w = waitForWindow(argv[2]);
+    int left, top, width, height;
+    x.Geometry(w, left, top, width, height);
+    std::printf("%d %d %d %d\n", left, top, width, height);
+    x.Close(w);
     return 0;
   }
 
-  const std::string title = argv[1];
-  int evBase, errBase, major, minor;
-  if (!XTestQueryExtension(dpy, &evBase, &errBase, &major, &minor)) Fail("no XTEST extension");
-  const Window w = WaitForWindow(dpy, root, title);
-  Pause(300);
-  if (!Answers(dpy, root, w, 5000)) Fail("the window does not answer after start");
+  const Window w = waitForWindow(argv[1]);
+  if (!x.Answers(w)) Fail("the window does not answer after start");
 
   // The program's icon, at its small and large sizes.
   const std::vector<std::string> icons = IconSizes(dpy, w);
@@ -258,18 +151,22 @@ int main(int argc, char** argv) {
       Fail(std::string("the window offers no icon of ") + size);
 
   // A key on the focused list box chooses "Gene B": the value table changes.
-  std::vector<unsigned long> before = Snapshot(dpy, w);
-  Key(dpy, w, XK_Down);
-  if (!Changes(dpy, w, before)) Fail("the Down key changed nothing in the window");
-  if (!Answers(dpy, root, w, 5000)) Fail("the window does not answer after the key press");
+  int width, height;
+  std::vector<unsigned> before = x.Pixels(w, width, height);
+  x.Focus(w);
+  x.Key(XK_Down);
+  if (!Changes(x, w, before)) Fail("the Down key changed nothing in the window");
+  if (!x.Answers(w)) Fail("the window does not answer after the key press");
 
   // A click on the first genotype button of Gene A filters the histogram.
-  before = Snapshot(dpy, w);
-  Click(dpy, root, w, 258 + 2 + 9 + 9, 289 + 2 + 66 + 8);
-  if (!Changes(dpy, w, before)) Fail("the click on a genotype button changed nothing");
-  if (!Answers(dpy, root, w, 5000)) Fail("the window does not answer after the click");
+  before = x.Pixels(w, width, height);
+  int left, top;
+  x.Geometry(w, left, top, width, height);
+  x.MoveTo(left + 258 + 2 + 9 + 9, top + 289 + 2 + 66 + 8);
+  x.Click(1);
+  if (!Changes(x, w, before)) Fail("the click on a genotype button changed nothing");
+  if (!x.Answers(w)) Fail("the window does not answer after the click");
 
-  Close(dpy, w);
-  XCloseDisplay(dpy);
+  x.Close(w);
   return 0;
 }

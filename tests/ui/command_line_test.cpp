@@ -24,11 +24,15 @@ struct Outcome {
   QByteArray out, err;
 };
 
-// The program with `arguments`, with no display and no platform chosen.
+// The program with `arguments`, with no display and no platform chosen, and
+// a runtime folder of its own (without one, Qt says so on standard error
+// when the platform starts).
 Outcome Tarnwick(const QStringList& arguments) {
+  static const QTemporaryDir runtime;
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QString::fromLatin1(name));
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(TARNWICK_PROGRAM), arguments);
   EXPECT_TRUE(process.waitForFinished(60000));
@@ -100,12 +104,19 @@ TEST_F(CommandLine, ErrorsGiveOneLineAndAStatus) {
        "tarnwick: Could not open the example"},
       {"a folder that is not there", {"--example", good.fileName(), "--save-population", Path("no/out.csv")}, 1,
        "tarnwick: Could not save the population to"},
-      {"an unknown option", {"--seed", "5"}, 2, "tarnwick: Unknown option 'seed'.\n\nUsage: tarnwick [options] [FILE]\n"},
+      // Known once Qt has taken its own options, which may have values: --seed
+      // is not one of them, and neither example is a value.
+      {"an unknown option", {"-platform", "offscreen", "--seed", "5"}, 2,
+       "tarnwick: Unknown option 'seed'.\n\nUsage: tarnwick [options] [FILE]\n"},
+      {"an unknown option, writing files", {"--example", good.fileName(), "--save-table", Path("out.tsv"), "--seed", "5"}, 2,
+       "tarnwick: Unknown option 'seed'.\n"},
+      {"a missing value", {"-display", ":0", "--example"}, 2, "tarnwick: Missing value after '--example'.\n"},
       {"writing without an example", {"--save-table", Path("out.tsv")}, 2,
        "tarnwick: --save-population and --save-table need --example FILE\n"},
       {"an example without writing", {"--example", good.fileName()}, 2,
        "tarnwick: --example needs --save-population or --save-table\n"},
-      {"two examples", {good.fileName(), bad.fileName()}, 2, "tarnwick: one example at a time, not 2\n"},
+      {"two examples", {"-platform", "offscreen", good.fileName(), bad.fileName()}, 2,
+       "tarnwick: one example at a time, not 2\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -120,6 +131,32 @@ TEST_F(CommandLine, ErrorsGiveOneLineAndAStatus) {
   }
   // Nothing was written.
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"bad.tarnwick", "good.tarnwick"}));
+}
+
+TEST_F(CommandLine, QtsOwnOptionsAreLeftToQt) {
+  QFile example(Path("lesson.tarnwick"));
+  ASSERT_TRUE(example.open(QIODevice::WriteOnly));
+  example.write(ExampleFileBytes(*form));
+  example.close();
+
+  // Qt takes those it knows with their values (a title that is not an
+  // example, a style), and passes over those of other platforms; a platform
+  // that needs a display does not make writing files need one.
+  const Outcome run = Tarnwick({"-qwindowtitle", "Two genes", "-dialogs=none", "--example", example.fileName(),
+                                "-fontengine=freetype", "--style", "Fusion", "-reverse", "-platform", "xcb",
+                                "--save-table", Path("t.tsv")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, QByteArray());
+  EXPECT_EQ(Contents(Path("t.tsv")), TableText(*form).toUtf8());
+
+  // The help and the version need no display, whatever display or platform
+  // the command line names.
+  for (const QStringList& arguments : {QStringList{"-display", ":99", "--help"}, QStringList{"-platform", "xcb", "-h"}}) {
+    const Outcome help = Tarnwick(arguments);
+    EXPECT_EQ(help.status, 0) << arguments.join(' ').toStdString();
+    EXPECT_TRUE(help.out.startsWith("Usage: tarnwick [options] [FILE]\n")) << help.err.toStdString();
+  }
+  EXPECT_TRUE(Tarnwick({"-display", ":99", "--version"}).out.startsWith("tarnwick "));
 }
 
 TEST_F(CommandLine, HelpAndVersion) {

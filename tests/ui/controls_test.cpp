@@ -91,6 +91,24 @@ QRect TrackBarHandle(TTrackBar& bar) {
   return bar.style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, &bar);
 }
 
+// Counts the timer events that reach an object: the ticks of a control's
+// repeat, so that a test waits for ticks instead of for the clock.
+class TimerTicks : public QObject {
+ public:
+  explicit TimerTicks(QObject* watched) { watched->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Timer) ++count;
+    return false;
+  }
+};
+
+// Long enough for any repeat on a busy machine; a test that passes waits
+// only as long as the condition takes.
+constexpr int GenerousMs = 30000;
+
 // One row of an event table: a control set to `start`, an action on it,
 // the value it holds afterwards (its position or item index), and that
 // value as read inside each event it raised.
@@ -148,6 +166,8 @@ TEST(ScrollBar, RaisesOnChangeOncePerChangeOfPosition) {
       {"key Left at 0", 0, [](TScrollBar& b) { TapKey(&b, Qt::Key_Left); }, 0, {}},
       {"key Right at 100", 100, [](TScrollBar& b) { TapKey(&b, Qt::Key_Right); }, 100, {}},
       {"key Page Down", 10, [](TScrollBar& b) { TapKey(&b, Qt::Key_PageDown); }, 11, {11}},
+      {"key Page Up", 10, [](TScrollBar& b) { TapKey(&b, Qt::Key_PageUp); }, 9, {9}},
+      {"key Page Up at 0", 0, [](TScrollBar& b) { TapKey(&b, Qt::Key_PageUp); }, 0, {}},
       {"key Home", 37, [](TScrollBar& b) { TapKey(&b, Qt::Key_Home); }, 0, {0}},
       {"key End", 37, [](TScrollBar& b) { TapKey(&b, Qt::Key_End); }, 100, {100}},
       {"right arrow click", 10,
@@ -163,6 +183,23 @@ TEST(ScrollBar, RaisesOnChangeOncePerChangeOfPosition) {
   };
   RunEventTable(cases, {[](TScrollBar& b) { b.setGeometry(10, 10, 121, 9); }, &TScrollBar::SetPosition,
                         &TScrollBar::Position, &TScrollBar::OnChange});
+}
+
+TEST(ScrollBar, PageKeysMoveByThePageStepAndArrowsByTheSingleStep) {
+  // The window's bars have a page of 1; a wider page shows which step a key
+  // takes.
+  const std::vector<ScrollBarCase> cases = {
+      {"key Page Up", 50, [](TScrollBar& b) { TapKey(&b, Qt::Key_PageUp); }, 40, {40}},
+      {"key Page Down", 50, [](TScrollBar& b) { TapKey(&b, Qt::Key_PageDown); }, 60, {60}},
+      {"key Page Up near 0", 4, [](TScrollBar& b) { TapKey(&b, Qt::Key_PageUp); }, 0, {0}},
+      {"key Left", 50, [](TScrollBar& b) { TapKey(&b, Qt::Key_Left); }, 49, {49}},
+      {"key Right", 50, [](TScrollBar& b) { TapKey(&b, Qt::Key_Right); }, 51, {51}},
+  };
+  RunEventTable(cases, {[](TScrollBar& b) {
+                          b.setGeometry(10, 10, 121, 9);
+                          b.setPageStep(10);
+                        },
+                        &TScrollBar::SetPosition, &TScrollBar::Position, &TScrollBar::OnChange});
 }
 
 TEST(ScrollBar, IsATabStopThatTakesTheFocusOnAClick) {
@@ -264,7 +301,8 @@ TEST(TrackBar, ChannelClickHeldDownPagesUntilTheThumbReachesThePointer) {
   const QPoint end(bar.width() - 2, bar.height() / 2);
   Press(&bar, end);
   EXPECT_EQ(seen, std::vector<int>{3});  // the first page at once
-  QTest::qWait(1500);                    // repeats after 500 ms, then every 100 ms
+  // Then it repeats until the thumb reaches the end.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bar.Position() == 10; }, GenerousMs));
   Release(&bar, end);
   EXPECT_EQ(bar.Position(), 10);
   EXPECT_EQ(seen, (std::vector<int>{3, 5, 7, 9, 10, 10}));
@@ -281,28 +319,44 @@ TEST(TrackBar, ChannelClickHeldDownStopsOnceTheThumbHasPassedThePointer) {
   bar.SetPosition(1);
   std::vector<int> seen;
   bar.OnChange = [&] { seen.push_back(bar.Position()); };
+  TimerTicks ticks(&bar);
   Press(&bar, pointer);
-  QTest::qWait(1000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bar.Position() == 7; }, GenerousMs));
+  // Two more ticks of the repeat, which find the thumb past the pointer.
+  const int at7 = ticks.count;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count >= at7 + 2; }, GenerousMs));
   Release(&bar, pointer);
   // Pages of 2 jump from 5 over the pointer to 7, and no further either way.
   EXPECT_EQ(bar.Position(), 7);
   EXPECT_EQ(seen, (std::vector<int>{3, 5, 7, 7}));
 }
 
+// A wheel notch moves by one the way the wheel turns: up and right towards
+// the end, down and left towards the start; the deltas of a device that
+// inverts them (natural scrolling) are turned back. No end notification
+// follows.
 TEST(TrackBar, WheelNotchMovesByOneWithoutEndNotification) {
-  Host host;
-  TTrackBar bar(host.window());
-  bar.setRange(0, 20);
-  bar.SetPosition(10);
-  std::vector<int> seen;
-  bar.OnChange = [&] { seen.push_back(bar.Position()); };
-  QWheelEvent up(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
-                 Qt::NoModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(&bar, &up);
-  EXPECT_EQ(seen, std::vector<int>{11});
-  bar.SetPosition(20);
-  QApplication::sendEvent(&bar, &up);
-  EXPECT_EQ(seen, std::vector<int>{11});
+  const auto wheel = [](QPoint angle, bool inverted = false) {
+    return [angle, inverted](TTrackBar& b) {
+      QWheelEvent event(QPointF(5, 5), QPointF(5, 5), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, inverted);
+      QApplication::sendEvent(&b, &event);
+    };
+  };
+  const std::vector<TrackBarCase> cases = {
+      {"up", 10, wheel({0, 120}), 11, {11}},
+      {"down", 10, wheel({0, -120}), 9, {9}},
+      {"left", 10, wheel({120, 0}), 9, {9}},
+      {"right", 10, wheel({-120, 0}), 11, {11}},
+      {"up, inverted", 10, wheel({0, 120}, true), 9, {9}},
+      {"down, inverted", 10, wheel({0, -120}, true), 11, {11}},
+      {"left, inverted", 10, wheel({120, 0}, true), 11, {11}},
+      {"two notches in one event", 10, wheel({0, 240}), 12, {11, 12}},
+      {"half a notch: nothing yet", 10, wheel({0, 60}), 10, {}},
+      {"up at the end", 20, wheel({0, 120}), 20, {}},
+  };
+  RunEventTable(cases, {[](TTrackBar& b) { b.setRange(0, 20); }, &TTrackBar::SetPosition, &TTrackBar::Position,
+                        &TTrackBar::OnChange});
 }
 
 // ------------------------------------------------------------ radio buttons
@@ -406,18 +460,21 @@ TEST(PaintBox, PaintsThroughOnPaintAndShowsDrawingsMadeOutsideARepaint) {
     box.Canvas().Rectangle(0, 0, 10, 10);  // inside a repaint: schedules nothing
   };
   box.show();
-  QTest::qWait(50);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return paints >= 1; }, GenerousMs));
   const int afterShow = paints;
-  EXPECT_GE(afterShow, 1);
-  QTest::qWait(50);
-  EXPECT_EQ(paints, afterShow);  // no repaint loop
+  // No repaint loop: a repaint that asked for another would run among the
+  // events that are waiting now.
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_EQ(paints, afterShow);
   EXPECT_EQ(box.Image().size(), QSize(40, 30));
 
   // A drawing outside a repaint asks for one, and shows up in the box.
   box.OnPaint = [&] { ++paints; };
   box.Canvas().SetBrushColor(QColor(255, 0, 0));
   box.Canvas().Rectangle(20, 10, 30, 20);
-  QTest::qWait(50);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return paints > afterShow; }, GenerousMs));
+  QApplication::processEvents();
   EXPECT_EQ(paints, afterShow + 1);
   const QImage shown = box.grab().toImage();
   EXPECT_EQ(shown.pixel(25, 15), qRgb(255, 0, 0));

@@ -27,6 +27,7 @@
 #include <set>
 
 #include "explain.h"
+#include "extended_in_tests.h"
 #include "fresh_window.h"
 #include "help_window.h"
 #include "histogram.h"
@@ -264,7 +265,7 @@ TEST_F(Explain, ValueBoxToolTipsFillTheirFormulasWithThePresentNumbers) {
         EXPECT_TRUE(lines.contains(L == 1 ? "Gene A now:" : "Gene B now:"));
 
         const long double expected = c.value(L);
-        EXPECT_EQ(box->Text(), FormatFixed(expected, c.decimals));
+        EXPECT_EQ(box->Text(), FormatFixed(FromLongDouble(expected), c.decimals));
 
         // The clauses after "now:", each "name = expression = result".
         const qsizetype now = lines.indexOf(QRegularExpression(QStringLiteral("Gene [AB] now:")));
@@ -279,7 +280,7 @@ TEST_F(Explain, ValueBoxToolTipsFillTheirFormulasWithThePresentNumbers) {
           result = ParseNumber(resultText);
           ASSERT_TRUE(result) << lines[i].toStdString();
           if (const auto named = intermediate.find(parts.first()); named != intermediate.end() && i < lines.size() - 2) {
-            EXPECT_EQ(resultText, FormatFixed(named->second, 3)) << lines[i].toStdString();
+            EXPECT_EQ(resultText, FormatFixed(FromLongDouble(named->second), 3)) << lines[i].toStdString();
           }
           for (const QString& part : parts.mid(0, parts.size() - 1)) {
             if (const std::optional<long double> value = Expression::Evaluate(part)) {
@@ -304,6 +305,13 @@ TEST_F(Explain, HistogramToolTipsShowTheSampleAgainstTheTheory) {
   SetPositions(70, 80, 30);  // Gene A: a = 0.7, d = 0.6, p = 0.3
   ChooseGene(2);
   SetPositions(40, 30, 60);  // Gene B: a = 0.4, d = -0.4, p = 0.6
+  // The variance expected of the individuals shown, worked by hand with the
+  // residual variance of 0.2: Gene A has α = 0.7 + 0.6 × 0.4 = 0.94,
+  // VA = 2 × 0.3 × 0.7 × 0.94² = 0.371112 and VD = (2 × 0.3 × 0.7 × 0.6)² =
+  // 0.063504; Gene B has α = 0.4 − 0.4 × (−0.2) = 0.48, VA = 2 × 0.6 × 0.4 ×
+  // 0.48² = 0.110592 and VD = (2 × 0.6 × 0.4 × 0.4)² = 0.036864. A genotype
+  // of one gene leaves the other gene's variance and the residual.
+  const char* const expectedVariance[] = {"0.782", "0.347", "0.347", "0.347", "0.635", "0.635", "0.635"};
   for (int filter = 0; filter <= 6; ++filter) {
     SCOPED_TRACE(filter);
     QTest::mouseClick(buttons[filter], Qt::LeftButton);
@@ -336,11 +344,12 @@ TEST_F(Explain, HistogramToolTipsShowTheSampleAgainstTheTheory) {
 
     const QString panel = PlainText(ToolTip(form->Panel8, QPoint(8, 100)));
     EXPECT_TRUE(panel.contains(QRegularExpression(
-        QStringLiteral("Individuals\\s+%1\\s+%2 ± ").arg(n).arg(QRegularExpression::escape(FormatFixed(1000 * frequency, 1))))))
+        QStringLiteral("Individuals\\s+%1\\s+%2 ± ").arg(n).arg(QRegularExpression::escape(FormatFixed(FromLongDouble(1000 * frequency), 1))))))
         << panel.toStdString();
-    EXPECT_TRUE(panel.contains(QRegularExpression(QStringLiteral("Mean\\s+%1\\s").arg(QRegularExpression::escape(FormatFixed(mean, 3))))))
+    EXPECT_TRUE(panel.contains(QRegularExpression(QStringLiteral("Mean\\s+%1\\s").arg(QRegularExpression::escape(FormatFixed(FromLongDouble(mean), 3))))))
         << panel.toStdString();
-    EXPECT_TRUE(panel.contains(QRegularExpression(QStringLiteral("Variance\\s+%1\\s").arg(QRegularExpression::escape(FormatFixed(variance, 3))))))
+    EXPECT_TRUE(panel.contains(QRegularExpression(QStringLiteral("Variance\\s+%1\\s+%2\\s").arg(
+        QRegularExpression::escape(FormatFixed(FromLongDouble(variance), 3)), QLatin1String(expectedVariance[filter])))))
         << panel.toStdString();
 
     // The filter button says the same numbers.
@@ -349,7 +358,7 @@ TEST_F(Explain, HistogramToolTipsShowTheSampleAgainstTheTheory) {
       EXPECT_TRUE(button.contains(QStringLiteral("%1 individuals").arg(n))) << button.toStdString();
     } else {
       EXPECT_TRUE(button.contains(
-          QStringLiteral("= %1\n  this population has %2.").arg(FormatFixed(1000 * frequency, 1)).arg(n)))
+          QStringLiteral("= %1\n  this population has %2.").arg(FormatFixed(FromLongDouble(1000 * frequency), 1)).arg(n)))
           << button.toStdString();
     }
 
@@ -369,6 +378,41 @@ TEST_F(Explain, HistogramToolTipsShowTheSampleAgainstTheTheory) {
           << k << tip.toStdString();
       EXPECT_TRUE(tip.contains(QStringLiteral("the bar is %1 pixels high").arg(form->gBar[i]->Height())));
     }
+  }
+}
+
+// ------------------------------------------------------------ plot
+
+// The plot's tooltip: a table of the current gene's values under their
+// genotypes 22, 12 and 11, and the regression line, worked by hand. The
+// regression is the least-squares line through the three true values
+// −a, d and a: slope a, and d / 3 at the heterozygote.
+TEST_F(Explain, PlotToolTipShowsEachValueUnderItsGenotype) {
+  const struct {
+    int gene, aPos, dPos, pPos;
+    QStringList rows;
+  } cases[] = {
+      // a = 0.7, d = 0.6, p = 0.3: M = −0.28 + 0.252 = −0.028, α = 0.94.
+      {1, 70, 80, 30,
+       {"True value (red) -0.700 0.600 0.700", "Regression (blue) -0.500 0.200 0.900",
+        "Mean-centred (green) -0.672 0.628 0.728", "Frequency 0.490 0.420 0.090",
+        "Breeding value -0.564 0.376 1.316", "Dominance deviation -0.108 0.252 -0.588",
+        "Its intercept is -0.500, its slope 0.700.", "α = a + d(q − p) = 0.940;"}},
+      // a = 0.4, d = −0.4, p = 0.6: M = 0.08 − 0.192 = −0.112, α = 0.48.
+      {2, 40, 30, 60,
+       {"True value (red) -0.400 -0.400 0.400", "Regression (blue) -0.533 -0.133 0.267",
+        "Mean-centred (green) -0.288 -0.288 0.512", "Frequency 0.160 0.480 0.360",
+        "Breeding value -0.576 -0.096 0.384", "Dominance deviation 0.288 -0.192 0.128",
+        "Its intercept is -0.533, its slope 0.400.", "α = a + d(q − p) = 0.480;"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gene);
+    ChooseGene(c.gene);
+    SetPositions(c.aPos, c.dPos, c.pPos);
+    const QString tip = PlainText(ToolTip(form->GenoBox)).simplified();
+    EXPECT_TRUE(tip.contains(c.gene == 1 ? "Gene A:" : "Gene B:")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains("22 (A2A2) 12 (A1A2) 11 (A1A1)")) << tip.toStdString();
+    for (const QString& row : c.rows) EXPECT_TRUE(tip.contains(row)) << row.toStdString() << "\n" << tip.toStdString();
   }
 }
 
@@ -497,6 +541,45 @@ TEST_F(Explain, F1OpensTheHelpWhoseLinksAllLeadToSectionsAndEscClosesIt) {
   EXPECT_FALSE(help->isVisible());
 }
 
+// F1 opens the help at the section of the panel that holds the focus.
+TEST_F(Explain, F1OpensTheHelpAtTheSectionOfThePanelInFocus) {
+  const struct {
+    QWidget* control;
+    const char* section;
+  } cases[] = {
+      {form->Gene, "parameters"},   {form->aBar, "parameters"},    {form->p1Box, "alleles"},
+      {form->alabel, "alleles"},    {form->dBox, "table"},         {form->GPPopBox, "table"},
+      {form->gB22, "histogram"},    {form->TrackBar1, "histogram"}, {form->proSpecVarBar, "variance"},
+      {form->qtlDVarB, "variance"},
+  };
+  form->pBar->setFocus();
+  QTest::keyClick(form->pBar, Qt::Key_F1);
+  QTextBrowser* help = HelpWindow(*form);
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+  // Where each section begins; all apart, so that one cannot pass for another.
+  std::map<QString, int> at;
+  for (const char* section : {"parameters", "alleles", "table", "histogram", "variance"}) {
+    help->scrollToAnchor(QString::fromLatin1(section));
+    at[section] = help->verticalScrollBar()->value();
+  }
+  EXPECT_EQ(std::set<int>({at["parameters"], at["alleles"], at["table"], at["histogram"], at["variance"]}).size(), 5u);
+
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control->objectName().toStdString());
+    help->scrollToAnchor(QStringLiteral("top"));
+    // The main window active again (the help, its transient, counts as
+    // active for it, so wait for the application's own active window).
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }, 30000));
+    c.control->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), c.control);
+    QTest::keyClick(c.control, Qt::Key_F1);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->verticalScrollBar()->value(), at[c.section]) << c.section;
+  }
+}
+
 TEST_F(Explain, ContextMenuHelpOpensTheHelp) {
   QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, form->Label8->mapTo(form.get(), QPoint(10, 10)));
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -601,7 +684,7 @@ TEST_F(Explain, ScreenReadersReadParametersAndSummaries) {
   const QString histogram = QAccessible::queryAccessibleInterface(form->Panel8)->text(QAccessible::Description);
   EXPECT_TRUE(histogram.contains(QStringLiteral("Most in class %1 of 25").arg(fullest + 1))) << histogram.toStdString();
   EXPECT_TRUE(histogram.contains(QStringLiteral(": %1.").arg(h.allCount[static_cast<std::size_t>(fullest)])));
-  EXPECT_TRUE(histogram.contains(QStringLiteral("Sample mean %1.").arg(FormatFixed(sum / PopSize, 3))))
+  EXPECT_TRUE(histogram.contains(QStringLiteral("Sample mean %1.").arg(FormatFixed(FromLongDouble(sum / PopSize), 3))))
       << histogram.toStdString();
 }
 

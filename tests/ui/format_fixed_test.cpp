@@ -12,10 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "extended_in_tests.h"
+
 namespace {
 
+// The values are the tests' own x87 long doubles, each read as the Extended
+// with the same bits.
 struct Case {
-  Extended value;
+  long double value;
   int decimals;
   const char* text;
 };
@@ -26,13 +30,13 @@ struct Case {
 // on the wrong side. (strtold under a directed rounding mode would give it
 // at once, but MinGW's strtold rounds to nearest whatever the mode.) The
 // nearest lies below exactly when its full expansion starts with a 9.
-Extended PowerOfTenNeighbour(int exponent10, bool above) {
-  const Extended nearest = std::strtold(("1e" + std::to_string(exponent10)).c_str(), nullptr);
+long double PowerOfTenNeighbour(int exponent10, bool above) {
+  const long double nearest = std::strtold(("1e" + std::to_string(exponent10)).c_str(), nullptr);
   std::vector<char> text(11620);
   std::snprintf(text.data(), text.size(), "%.*Le", 11600, nearest);
   const bool nearestIsAbove = text[0] == '1';
   if (nearestIsAbove == above) return nearest;
-  return std::nextafter(nearest, above ? Extended{1} : Extended{0});
+  return std::nextafterl(nearest, above ? 1.0L : 0.0L);
 }
 
 class FormatFixedTest : public ::testing::Test {
@@ -42,7 +46,7 @@ class FormatFixedTest : public ::testing::Test {
 
   static void ExpectTable(std::initializer_list<Case> cases) {
     for (const Case& c : cases) {
-      EXPECT_EQ(FormatFixed(c.value, c.decimals).toStdString(), c.text)
+      EXPECT_EQ(FormatFixed(FromLongDouble(c.value), c.decimals).toStdString(), c.text)
           << "value " << static_cast<double>(c.value) << " with " << c.decimals << " decimals";
     }
   }
@@ -87,14 +91,14 @@ TEST_F(FormatFixedTest, HalvesGoAwayFromZeroAndCarry) {
 
 TEST_F(FormatFixedTest, CutsFromEighteenSignificantDigits) {
   // Computed slightly above 0.0735, as a frequency-weighted value is.
-  EXPECT_EQ(FormatFixed(0.07350000041L, 3), "0.074");
+  EXPECT_EQ(FormatFixed(FromLongDouble(0.07350000041L), 3), "0.074");
   // The same quantity rounded to Single lies just below 0.0735.
   EXPECT_EQ(FormatFixed(Extended(0.0735f), 3), "0.073");
   // Two units of the last place below 0.0735: the exact value would cut to
   // 0.073, its 18-digit form is 0.0735 and cuts to 0.074.
-  const Extended justBelow = std::nextafter(std::nextafter(0.0735L, 0.0L), 0.0L);
+  const long double justBelow = std::nextafterl(std::nextafterl(0.0735L, 0.0L), 0.0L);
   ASSERT_LT(justBelow, 0.0735L);
-  EXPECT_EQ(FormatFixed(justBelow, 3), "0.074");
+  EXPECT_EQ(FormatFixed(FromLongDouble(justBelow), 3), "0.074");
 }
 
 TEST_F(FormatFixedTest, AtMostSixSignificantDigits) {
@@ -108,10 +112,10 @@ TEST_F(FormatFixedTest, AtMostSixSignificantDigits) {
 }
 
 TEST_F(FormatFixedTest, TinyMagnitudesShowAsUnsignedZero) {
-  const Extended belowTenThousandth = PowerOfTenNeighbour(-4, false);
-  const Extended aboveTenThousandth = PowerOfTenNeighbour(-4, true);
-  const Extended belowThousandth = PowerOfTenNeighbour(-3, false);
-  const Extended aboveThousandth = PowerOfTenNeighbour(-3, true);
+  const long double belowTenThousandth = PowerOfTenNeighbour(-4, false);
+  const long double aboveTenThousandth = PowerOfTenNeighbour(-4, true);
+  const long double belowThousandth = PowerOfTenNeighbour(-3, false);
+  const long double aboveThousandth = PowerOfTenNeighbour(-3, true);
   ExpectTable({
       // The boundary is 10^-(decimals + 1) exactly, even where 18 digits
       // cannot tell the two neighbours apart.
@@ -121,8 +125,8 @@ TEST_F(FormatFixedTest, TinyMagnitudesShowAsUnsignedZero) {
       {-aboveThousandth, 2, "-0.00"},
       {belowTenThousandth, 3, "0.000"},
       {-0.0000999L, 3, "0.000"},
-      {std::numeric_limits<Extended>::denorm_min(), 3, "0.000"},
-      {-std::numeric_limits<Extended>::min(), 2, "0.00"},
+      {std::numeric_limits<long double>::denorm_min(), 3, "0.000"},
+      {-std::numeric_limits<long double>::min(), 2, "0.00"},
       {0.09L, 0, "0"},
   });
 }
@@ -154,9 +158,9 @@ TEST_F(FormatFixedTest, OtherDecimalCounts) {
 
 TEST_F(FormatFixedTest, NotANumberAndInfinity) {
   ExpectTable({
-      {std::numeric_limits<Extended>::quiet_NaN(), 3, "NAN"},
-      {std::numeric_limits<Extended>::infinity(), 3, "INF"},
-      {-std::numeric_limits<Extended>::infinity(), 2, "-INF"},
+      {std::numeric_limits<long double>::quiet_NaN(), 3, "NAN"},
+      {std::numeric_limits<long double>::infinity(), 3, "INF"},
+      {-std::numeric_limits<long double>::infinity(), 2, "-INF"},
   });
 }
 

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -23,6 +24,48 @@
 #include "saved_files.h"
 
 namespace {
+
+// Why a call failed, from errno.
+std::optional<std::string> SystemError(const char* call) {
+  return std::string(call) + ": " + std::strerror(errno);
+}
+
+// A file system in memory of `size` ("64k"), mounted on a folder as long as
+// the object lives, in a mount namespace of this thread's own: no other
+// process sees it, and it ends with the process however the process ends (a
+// failed assertion, an abort, a kill), and with it whatever a test did in it,
+// such as a folder locked against root.
+class PrivateDisk {
+ public:
+  PrivateDisk(const QString& folder, const char* size) : folder_(QFile::encodeName(folder)) {
+    if (::unshare(CLONE_NEWNS) != 0) {
+      error_ = *SystemError("unshare");
+      return;
+    }
+    // The copied mounts may share what is mounted under them with the
+    // namespace they were copied from; from here on they share nothing.
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+      error_ = *SystemError("mount --make-rprivate /");
+      return;
+    }
+    const std::string options = std::string("size=") + size;
+    if (::mount("tarnwick-test", folder_.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0) {
+      error_ = *SystemError("mount");
+      return;
+    }
+    mounted_ = true;
+  }
+  ~PrivateDisk() {
+    if (mounted_) ::umount2(folder_.constData(), MNT_DETACH);
+  }
+  bool Mounted() const { return mounted_; }
+  const std::string& Error() const { return error_; }
+
+ private:
+  QByteArray folder_;
+  bool mounted_ = false;
+  std::string error_;
+};
 
 // A folder in which nothing can be created, not even by root, as long as
 // the object lives.
@@ -51,6 +94,9 @@ class LockedFolder {
 
 TEST(SaveWholeFile, AFolderThatTakesNoNewFileKeepsTheOldOne) {
   QTemporaryDir folder;
+  // The lock outlives no run of the test: it is made on a private disk.
+  const PrivateDisk disk(folder.path(), "1m");
+  if (!disk.Mounted()) GTEST_SKIP() << "no private file system can be mounted here (" << disk.Error() << ")";
   const QString path = folder.filePath("population.csv");
   ASSERT_TRUE(WriteOldFile(path, "old\n"));
   const LockedFolder lock(folder.path());
@@ -67,10 +113,6 @@ TEST(SaveWholeFile, AFolderThatTakesNoNewFileKeepsTheOldOne) {
 
 // Makes a node of one kind at a path; returns why it could not, or nothing.
 using MakeNode = std::function<std::optional<std::string>(const QByteArray& path)>;
-
-std::optional<std::string> SystemError(const char* call) {
-  return std::string(call) + ": " + std::strerror(errno);
-}
 
 TEST(SaveWholeFile, RefusesWhatIsNotARegularFileAndLeavesItAsItWas) {
   const struct {
@@ -117,31 +159,10 @@ TEST(SaveWholeFile, RefusesWhatIsNotARegularFileAndLeavesItAsItWas) {
   }
 }
 
-// A file system of 64 KiB mounted on a folder as long as the object lives.
-class SmallDisk {
- public:
-  explicit SmallDisk(const QString& folder) : folder_(QFile::encodeName(folder)) {
-    if (::mount("tarnwick-test", folder_.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") == 0)
-      mounted_ = true;
-    else
-      error_ = std::strerror(errno);
-  }
-  ~SmallDisk() {
-    if (mounted_) ::umount2(folder_.constData(), MNT_DETACH);
-  }
-  bool Mounted() const { return mounted_; }
-  const std::string& Error() const { return error_; }
-
- private:
-  QByteArray folder_;
-  bool mounted_ = false;
-  std::string error_;
-};
-
 TEST(SaveWholeFile, AFullDiskIsNamedAndTheOldFileKept) {
   QTemporaryDir folder;
-  const SmallDisk disk(folder.path());
-  if (!disk.Mounted()) GTEST_SKIP() << "no small file system can be mounted here (mount: " << disk.Error() << ")";
+  const PrivateDisk disk(folder.path(), "64k");
+  if (!disk.Mounted()) GTEST_SKIP() << "no small file system can be mounted here (" << disk.Error() << ")";
   const QString path = folder.filePath("window.png");
   ASSERT_TRUE(WriteOldFile(path, "old\n"));
   const QByteArray picture(256 * 1024, 'p');

@@ -33,4 +33,27 @@ TEST(WindowPlacement, StaysWhereItFitsAndOtherwiseLiesWhollyInside) {
   }
 }
 
+TEST(WindowPlacement, TheHelpGoesBesideTheWindowWhereThereIsRoom) {
+  const QRect main(331, 158, 617, 436);
+  const QSize help(600, 640);
+  const struct {
+    const char* screen;
+    QRect available;
+    std::optional<QPoint> expected;
+  } cases[] = {
+      {"1600 x 1200: to the right, level with the top", {0, 0, 1600, 1200}, QPoint(948, 158)},
+      {"room to the right by exactly its width", {0, 0, 1548, 1200}, QPoint(948, 158)},
+      {"one pixel short on the right, no room on the left", {0, 0, 1547, 1200}, std::nullopt},
+      {"1920 x 1080: to the right", {0, 0, 1920, 1080}, QPoint(948, 158)},
+      {"1920 x 720: moved up to end at the bottom", {0, 0, 1920, 720}, QPoint(948, 80)},
+      {"too low a screen", {0, 0, 1920, 600}, std::nullopt},
+      {"room on the left only", {-700, 0, 1700, 1200}, QPoint(-269, 158)},
+      {"1280 x 1024: no room on either side", {0, 0, 1280, 1024}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    EXPECT_EQ(PlaceBeside(main, help, c.available), c.expected);
+  }
+}
+
 }  // namespace

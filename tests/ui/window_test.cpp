@@ -21,6 +21,7 @@
 #include "program_start.h"
 #include "random_source.h"
 #include "simulation.h"
+#include "window_oracle.h"
 
 namespace {
 
@@ -282,47 +283,10 @@ class Oracle {
     ASSERT_EQ(draws / DrawsPerPopulation, action.populations) << "populations drawn";
     ASSERT_EQ(f_.PopulationsDrawn() - counted, action.populations) << "populations counted";
 
-    // The parameters of the current gene, as its bars encode them.
-    const Locus L = f_.Gene->ItemIndex() + 1;
-    ASSERT_EQ(ModelState.curGene, L);
-    ASSERT_EQ(ModelState.a[L], aEncoding.ValueAt(f_.aBar->Position()));
-    ASSERT_EQ(ModelState.d[L], dEncoding.ValueAt(f_.dBar->Position()));
-    ASSERT_EQ(ModelState.p[L], pEncoding.ValueAt(f_.pBar->Position()));
-    ASSERT_EQ(f_.alabel->Text(), FormatFixed(ModelState.a[L], 2));
-    ASSERT_EQ(f_.dlabel->Text(), FormatFixed(ModelState.d[L], 2));
-    ASSERT_EQ(f_.p1Box->Text(), FormatFixed(ModelState.p[L], 3));
-    ASSERT_EQ(f_.PPopBox->Text(), FormatFixed(1, 3));
-    ASSERT_EQ(f_.GPPopBox->Text(), FormatFixed(0, 3));
-    ASSERT_EQ(f_.totvalBox->Text(), f_.dBox->Text());
-
-    // The residual variance, its label and the variance components.
-    ASSERT_EQ(ModelState.proSpecVar, proSpecVarEncoding.ValueAt(f_.proSpecVarBar->Position()));
-    ASSERT_EQ(f_.proSpecVarlabel->Caption(), FormatFixed(ModelState.proSpecVar, 2));
-    const VarianceComponents geneA = LocusVariance(1), geneB = LocusVariance(2);
-    ASSERT_EQ(f_.qtlVarA->Text(), FormatFixed(geneA.additive, 2));
-    ASSERT_EQ(f_.qtlVarB->Text(), FormatFixed(geneB.additive, 2));
-    ASSERT_EQ(f_.qtlDVarA->Text(), FormatFixed(geneA.dominance, 2));
-    ASSERT_EQ(f_.qtlDVarB->Text(), FormatFixed(geneB.dominance, 2));
-
-    // The filter: the button the user clicked last, alone checked.
-    TRadioButton* const buttons[] = {f_.gALL, f_.gA11, f_.gA12, f_.gA22, f_.gB11, f_.gB12, f_.gB22};
-    for (std::int32_t filter = 0; filter < 7; ++filter) {
-      ASSERT_EQ(buttons[filter]->Checked(), buttons[filter] == checked_) << filter;
-      if (buttons[filter] == checked_) {
-        ASSERT_EQ(ModelState.genoFilter, filter);
-      }
-    }
-
-    // The axis labels and the 25 bars, at the present scale and filter.
-    const int s = f_.TrackBar1->Position();
-    ASSERT_EQ(f_.minLabel->Caption(), QStringLiteral("-%1").arg(s));
-    ASSERT_EQ(f_.maxLabel->Caption(), QStringLiteral("+%1").arg(s));
-    const Histogram h = ComputeHistogram(s);
-    for (int k = 0; k < HistClasses; ++k) {
-      const TShape* bar = f_.gBar[static_cast<std::size_t>(k)];
-      ASSERT_EQ(bar->Height(), h.barHeight[static_cast<std::size_t>(k)]) << "bar " << k + 1;
-      ASSERT_EQ(bar->Top(), 210 - h.barHeight[static_cast<std::size_t>(k)]) << "bar " << k + 1;
-    }
+    // The filter: the button the user clicked last.
+    ASSERT_TRUE(checked_->Checked()) << checked_->objectName().toStdString();
+    // Everything else the window shows, against the model.
+    ASSERT_NO_FATAL_FAILURE(ExpectWindowShowsTheModel(f_));
   }
 
  private:

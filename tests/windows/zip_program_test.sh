@@ -66,14 +66,14 @@ for _ in $(seq 600); do
 done
 [ -n "$window" ] || fail "no window within 60 s"
 echo "window after $(( ($(date +%s%N) - start) / 1000000 )) ms"
-sleep 1  # let it paint
-
-eval "$(xdotool getwindowgeometry --shell "$window")"
-import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/shot.png"
-[ -n "${TARNWICK_SCREENSHOT:-}" ] && cp "$work/shot.png" "$TARNWICK_SCREENSHOT"
-convert "$work/shot.png" "$work/shot.ppm"
-convert "$reference" "$work/reference.ppm"
-python3 - "$work/shot.ppm" "$work/reference.ppm" <<'PY' || fail "the window does not look as it should"
+# The window as it looks once painted: the screenshot is taken again until it
+# looks right, for at most 30 s.
+looks_right() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/shot.png" || return 1
+  [ -n "${TARNWICK_SCREENSHOT:-}" ] && cp "$work/shot.png" "$TARNWICK_SCREENSHOT"
+  convert "$work/shot.png" "$work/shot.ppm" && convert "$reference" "$work/reference.ppm" || return 1
+  python3 - "$work/shot.ppm" "$work/reference.ppm" <<'PY'
 import sys
 
 def ppm(path):
@@ -110,6 +110,14 @@ if not (darkest[0] == darkest[1] == darkest[2] and darkest[0] < 64):
 if share < 0.95:
     sys.exit("the window differs from the Linux render beyond its text")
 PY
+}
+looked=''
+for _ in $(seq 60); do
+  if looks_right > "$work/look.log" 2>&1; then looked=1; break; fi
+  sleep 0.5
+done
+cat "$work/look.log"
+[ -n "$looked" ] || fail "the window does not look as it should"
 
 # Alt+F4, as a user closes a window; wine delivers it as a close request.
 xdotool windowfocus --sync "$window" 2>/dev/null || true
