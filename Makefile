@@ -80,8 +80,8 @@ screenshot: build
 # made from Debian's own qt6-base source (kept in ~/.cache/tarnwick), and
 # tested under wine.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev googletest \
-                    qt6-base-dev qt6-base-dev-tools fonts-liberation2 ccache \
-                    wine wine64 xvfb xdotool imagemagick python3
+                    qt6-base-dev qt6-base-dev-tools fonts-liberation2 ccache librsvg2-bin icoutils \
+                    wixl msitools wine wine64 xvfb xdotool xclip imagemagick python3
 WINDOWS  := build-windows
 VERSION  := $(shell grep -o -m1 'Tarnwick VERSION [0-9.]*' CMakeLists.txt | cut -d' ' -f3)
 ZIPNAME  := Tarnwick-$(VERSION)-windows-x64
@@ -100,19 +100,24 @@ $(WINDOWS)/CMakeCache.txt: | windows-qt
 	  -DCMAKE_CROSSCOMPILING_EMULATOR=$(WINE_RUN) \
 	  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DTARNWICK_BENCH=OFF
 
-# The program for Windows x86-64 as one zip: build-windows/$(ZIPNAME).zip
+# The program for Windows x86-64 as one zip, build-windows/$(ZIPNAME).zip,
+# and as a Windows Installer package of the same files, $(ZIPNAME).msi.
 windows: windows-qt $(WINDOWS)/CMakeCache.txt
 	cmake --build $(WINDOWS) -j $(JOBS) --target tarnwick
 	rm -rf $(WINDOWS)/stage && cmake --install $(WINDOWS) --strip --prefix $(WINDOWS)/stage/$(ZIPNAME)
 	cd $(WINDOWS)/stage && rm -f ../$(ZIPNAME).zip && cmake -E tar cf ../$(ZIPNAME).zip --format=zip $(ZIPNAME)
-	@echo "$(WINDOWS)/$(ZIPNAME).zip"
+	packaging/windows/build-msi.sh $(WINDOWS)/stage/$(ZIPNAME) $(WINDOWS)/src/tarnwick.ico $(VERSION) $(WINDOWS)/$(ZIPNAME).msi
+	@echo "$(WINDOWS)/$(ZIPNAME).zip $(WINDOWS)/$(ZIPNAME).msi"
 
 # The test suites built for Windows and run under wine (offscreen), then the
-# zipped program itself under wine on an X server.
+# zipped program itself under wine on an X server, then the installer
+# package: installed, used, upgraded and uninstalled under wine.
 test-windows: windows
 	cmake --build $(WINDOWS) -j $(JOBS)
 	cd $(WINDOWS) && ctest --output-on-failure -j $(JOBS)
 	tests/windows/zip_program_test.sh $(WINDOWS)/$(ZIPNAME).zip $(WINE_RUN)
+	tests/windows/msi_install_test.sh $(WINDOWS)/$(ZIPNAME).msi $(WINDOWS)/$(ZIPNAME).zip \
+	  $(WINDOWS)/src/tarnwick.ico $(WINDOWS)/tools/render_window.exe
 
 # The benchmarks on Linux and, right after, the same ones built for Windows
 # under wine, with Google Benchmark built from Debian's source.

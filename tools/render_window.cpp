@@ -8,6 +8,8 @@
 //   render_window OUTPUT.png whatsthis CONTROL  the window with CONTROL's
 //                                               What's This text
 //   render_window OUTPUT.png help [SECTION]     the help window
+//   render_window OUTPUT.png example FILE       the window with the example
+//                                               FILE opened in it
 #include <QApplication>
 #include <QHelpEvent>
 #include <QPainter>
@@ -17,6 +19,7 @@
 #include <cstdio>
 
 #include "controls.h"
+#include "example_files.h"
 #include "help_window.h"
 #include "main_window.h"
 
@@ -47,7 +50,7 @@ QImage WindowWith(TForm1& form, QWidget* popup) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT.png [tooltip CONTROL [X Y] | whatsthis CONTROL | help [SECTION]]\n",
+    std::fprintf(stderr, "usage: %s OUTPUT.png [tooltip CONTROL [X Y] | whatsthis CONTROL | help [SECTION] | example FILE]\n",
                  argv[0]);
     return 2;
   }
@@ -71,6 +74,15 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(help)) return 1;
     QApplication::processEvents();
     image = help->grab().toImage();
+  } else if (mode == "example" && argc > 3) {
+    const LoadedExample loaded = LoadExampleFile(QString::fromLocal8Bit(argv[3]));
+    if (!loaded.example) {
+      std::fprintf(stderr, "%s\n", loaded.error.toLocal8Bit().constData());
+      return 1;
+    }
+    form.ShowExample(*loaded.example);
+    QApplication::processEvents();
+    image = form.grab().toImage();
   } else if ((mode == "tooltip" || mode == "whatsthis") && argc > 3) {
     auto* control = form.findChild<QWidget*>(QString::fromLocal8Bit(argv[3]));
     if (control == nullptr) {

@@ -21,11 +21,31 @@ function(tarnwick_windows_plugins target)
   qt_import_plugins(${target} INCLUDE Qt6::QWindowsIntegrationPlugin Qt6::QOffscreenIntegrationPlugin)
 endfunction()
 
+# The program carries its icon and version as Windows resources, compiled
+# by windres apart from the C++ sources, whose options it does not take.
+find_program(ICOTOOL icotool REQUIRED)
+
 # The zip: the program at the top of one folder, with the README and the
-# licence texts of everything built into it.
-function(tarnwick_windows_program target)
+# licence texts of everything built into it. `pngs` are the icon's sizes
+# rendered from its SVG, the largest last.
+function(tarnwick_windows_program target pngs)
   set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
   tarnwick_windows_plugins(${target})
+  # One .ico of every size: the small ones as bitmaps, the largest kept as
+  # PNG, as Windows reads it since Vista.
+  set(TARNWICK_ICO ${CMAKE_CURRENT_BINARY_DIR}/tarnwick.ico)
+  list(POP_BACK pngs largest)
+  add_custom_command(OUTPUT ${TARNWICK_ICO}
+                     COMMAND ${ICOTOOL} --create --output=${TARNWICK_ICO} ${pngs} --raw=${largest}
+                     DEPENDS ${pngs} ${largest} VERBATIM)
+  set(rc ${CMAKE_CURRENT_BINARY_DIR}/tarnwick.rc)
+  set(resources ${CMAKE_CURRENT_BINARY_DIR}/tarnwick_resources.o)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/tarnwick.rc.in ${rc} @ONLY)
+  add_custom_command(OUTPUT ${resources}
+                     COMMAND ${CMAKE_RC_COMPILER} --output-format=coff --input=${rc} --output=${resources}
+                     DEPENDS ${rc} ${TARNWICK_ICO} VERBATIM)
+  target_sources(${target} PRIVATE ${resources})
+  set_source_files_properties(${resources} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
   install(TARGETS ${target} RUNTIME DESTINATION .)
   install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION docs FILES_MATCHING PATTERN "*.png")
