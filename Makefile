@@ -31,8 +31,17 @@ deps:
 	  $(SUDO) locale-gen --keep-existing; \
 	fi
 
+# Debian's hardening flags as dpkg-buildflags gives them to a package build,
+# without its -g -O2 (the build type sets debugging and optimisation), for
+# CMake to take from the environment. The release build, from which `make
+# package` makes the Debian package, is configured with them.
+DPKG_BUILDFLAGS := DEB_BUILD_MAINT_OPTIONS='hardening=+all reproducible=-all qa=-all optimize=-all' \
+                   DEB_CXXFLAGS_MAINT_STRIP='-g -O2' dpkg-buildflags --get
+BUILDFLAGS_ENV   = CXXFLAGS="$$($(DPKG_BUILDFLAGS) CPPFLAGS) $$($(DPKG_BUILDFLAGS) CXXFLAGS)" \
+                   LDFLAGS="$$($(DPKG_BUILDFLAGS) LDFLAGS)"
+
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	$(BUILDFLAGS_ENV) cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 
 configure: deps $(BUILD)/CMakeCache.txt
 
@@ -196,7 +205,8 @@ bench-arm64: arm64-deps
 	  -DTARNWICK_MODEL_ONLY=ON -DTARNWICK_BENCH=ON \
 	  -DTARNWICK_BENCHMARK_SOURCE=$$(packaging/windows/fetch-source.sh libbenchmark-dev $(HOME)/.cache/tarnwick/benchmark-source)
 	cmake --build $(ARM64) -j $(JOBS) --target bench_model
-	qemu-aarch64 -L /usr/aarch64-linux-gnu $(ARM64)/bench/bench_model $(BENCH_FLAGS)
+	$$(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:STRING=//p' $(ARM64)/CMakeCache.txt | tr ';' ' ') \
+	  $(ARM64)/bench/bench_model $(BENCH_FLAGS)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(SOFT) $(ARM64) $(WINDOWS)

@@ -19,7 +19,12 @@ cache=${TARNWICK_CACHE:-$HOME/.cache/tarnwick}
 prefix=${TARNWICK_QT_WIN:-$cache/qt-$upstream-mingw64}
 work=$cache/qt-$upstream-mingw64-build
 
-recipe=$( { cat "$options_file" "$toolchain"; echo "$src_version"; } | sha256sum | cut -d' ' -f1)
+# The configure options: those of the options file, and where the host's Qt
+# is, whose moc, rcc and uic the cross build uses.
+mapfile -t options < <(grep -v -e '^#' -e '^$' "$options_file")
+options+=("-DQT_HOST_PATH=$(qmake6 -query QT_HOST_PREFIX)" "-DQT_HOST_PATH_CMAKE_DIR=$(qmake6 -query QT_HOST_LIBS)/cmake")
+
+recipe=$( { printf '%s\n' "${options[@]}"; cat "$toolchain"; echo "$src_version"; } | sha256sum | cut -d' ' -f1)
 up_to_date() { [ -f "$prefix/tarnwick-recipe" ] && [ "$(cat "$prefix/tarnwick-recipe")" = "$recipe" ]; }
 
 # --prefix: where the Qt is (or will be); --check: whether it is there and
@@ -39,7 +44,6 @@ jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 srcdir=$("$here/fetch-source.sh" qt6-base-dev-tools "$cache/qt6-base-source")
 echo "Qt source: $srcdir"
 
-mapfile -t options < <(grep -v -e '^#' -e '^$' "$options_file")
 # ccache, where there is one, makes a rebuild after a small change quick.
 command -v ccache > /dev/null && options+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 rm -rf "$prefix.partial"

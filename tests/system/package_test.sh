@@ -70,6 +70,18 @@ for dir in "$root"/usr/share/icons/hicolor/*x*/apps; do
 done
 [ "$(ls -d "$root"/usr/share/icons/hicolor/*x*/apps | wc -l)" -ge 4 ] || fail "too few icon sizes"
 
+# One version throughout: the package's, the changelog's newest entry, the
+# manual page's and the metainfo's newest release (on the changelog's date).
+version=$(dpkg-deb -f "$deb" Version)
+zcat "$root/usr/share/doc/tarnwick/changelog.gz" | head -1 | grep -qF "tarnwick ($version)" ||
+  fail "the changelog's newest entry is not for $version"
+zcat "$root/usr/share/man/man1/tarnwick.1.gz" | head -1 | grep -qF "\"Tarnwick $version\"" ||
+  fail "the manual page is not of $version"
+changelog_date=$(zcat "$root/usr/share/doc/tarnwick/changelog.gz" | sed -n 's/^ -- .*  //p' | head -1)
+release="<release version=\"$version\" date=\"$(date -u -d "$changelog_date" +%Y-%m-%d)\"/>"
+grep -qF "$release" "$root/usr/share/metainfo/org.example.tarnwick.metainfo.xml" ||
+  fail "the metainfo's newest release is not $release"
+
 grep -q '^Copyright: .*Tarnwick' "$root/usr/share/doc/tarnwick/copyright" || fail "copyright names no holder"
 grep -q 'MIT licence' "$root/usr/share/doc/tarnwick/copyright" || fail "copyright does not name the MIT licence"
 grep -q 'LGPL-3' "$root/usr/share/doc/tarnwick/copyright" || fail "copyright does not name Qt's licence"
