@@ -487,6 +487,13 @@ TEST(RealInput, RandomEventsLeaveTheWindowShowingTheModel) {
   ASSERT_TRUE(run.Answers());
   reopened.Gene->setFocus();
   QApplication::processEvents();
+  // The screen's pixels hold whatever lies over the window, so the pointer
+  // leaves it, and the list's tooltip, which a loaded machine may have let
+  // its short delay show, is gone before they are read.
+  run.x_.MoveTo(0, 0);
+  for (const auto deadline = Clock::now() + Patience; run.x_.TooltipShown() && Clock::now() < deadline;) Pause(10ms);
+  ASSERT_FALSE(run.x_.TooltipShown()) << "a tooltip stayed on the screen " << replay;
+  ASSERT_TRUE(run.Answers());
   int width = 0, height = 0;
   const std::vector<unsigned> shown = run.x_.Pixels(run.main_, width, height);
 
