@@ -32,10 +32,10 @@
 #include "help_window.h"
 #include "histogram.h"
 #include "main_window.h"
+#include "menu_action.h"
 #include "model_state.h"
+#include "qstring_in_tests.h"
 #include "random_source.h"
-
-void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -152,18 +152,6 @@ class Explain : public ActiveWindow {
     return QToolTip::isVisible() ? QToolTip::text() : QString();
   }
 
-  void ChooseGene(int L) {
-    form->Gene->SetItemIndex(L - 1);
-    form->GeneClick();
-  }
-
-  // Sets the current gene's parameters through its scroll bars.
-  void SetPositions(int aPos, int dPos, int pPos) {
-    form->aBar->SetPosition(aPos);
-    form->dBar->SetPosition(dPos);
-    form->pBar->SetPosition(pPos);
-  }
-
   // A point in the histogram panel over the bar of class k, `column` (1 to
   // 7) pixels right of the column it shares with the bar to its left.
   QPoint OverBar(int k, int column = 4) const {
@@ -249,7 +237,7 @@ TEST_F(Explain, ValueBoxToolTipsFillTheirFormulasWithThePresentNumbers) {
     SetDecimalSeparator(separator);
     for (const auto& set : sets) {
       ChooseGene(set.gene);
-      SetPositions(set.aPos, set.dPos, set.pPos);
+      SetBars(set.aPos, set.dPos, set.pPos);
       for (const BoxCase& c : BoxCases()) {
         TEdit* box = (*form).*c.box;
         const int L = c.gene == 0 ? set.gene : c.gene;
@@ -302,9 +290,9 @@ TEST_F(Explain, ValueBoxToolTipsFillTheirFormulasWithThePresentNumbers) {
 TEST_F(Explain, HistogramToolTipsShowTheSampleAgainstTheTheory) {
   TRadioButton* const buttons[] = {form->gALL, form->gA11, form->gA12, form->gA22,
                                    form->gB11, form->gB12, form->gB22};
-  SetPositions(70, 80, 30);  // Gene A: a = 0.7, d = 0.6, p = 0.3
+  SetBars(70, 80, 30);  // Gene A: a = 0.7, d = 0.6, p = 0.3
   ChooseGene(2);
-  SetPositions(40, 30, 60);  // Gene B: a = 0.4, d = -0.4, p = 0.6
+  SetBars(40, 30, 60);  // Gene B: a = 0.4, d = -0.4, p = 0.6
   // The variance expected of the individuals shown, worked by hand with the
   // residual variance of 0.2: Gene A has α = 0.7 + 0.6 × 0.4 = 0.94,
   // VA = 2 × 0.3 × 0.7 × 0.94² = 0.371112 and VD = (2 × 0.3 × 0.7 × 0.6)² =
@@ -408,7 +396,7 @@ TEST_F(Explain, PlotToolTipShowsEachValueUnderItsGenotype) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.gene);
     ChooseGene(c.gene);
-    SetPositions(c.aPos, c.dPos, c.pPos);
+    SetBars(c.aPos, c.dPos, c.pPos);
     const QString tip = PlainText(ToolTip(form->GenoBox)).simplified();
     EXPECT_TRUE(tip.contains(c.gene == 1 ? "Gene A:" : "Gene B:")) << tip.toStdString();
     EXPECT_TRUE(tip.contains("22 (A2A2) 12 (A1A2) 11 (A1A1)")) << tip.toStdString();
@@ -584,9 +572,7 @@ TEST_F(Explain, ContextMenuHelpOpensTheHelp) {
   QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, form->Label8->mapTo(form.get(), QPoint(10, 10)));
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(menu, nullptr);
-  QAction* help = nullptr;
-  for (QAction* action : menu->actions())
-    if (action->text() == "Help") help = action;
+  QAction* help = MenuAction(*menu, QStringLiteral("Help"));
   ASSERT_NE(help, nullptr);
   help->trigger();
   ASSERT_NE(HelpWindow(*form), nullptr);
