@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <iomanip>
 #include <map>
 #include <optional>
 #include <set>
@@ -270,16 +271,18 @@ TEST_F(Explain, ValueBoxToolTipsFillTheirFormulasWithThePresentNumbers) {
           if (const auto named = intermediate.find(parts.first()); named != intermediate.end() && i < lines.size() - 2) {
             EXPECT_EQ(resultText, FormatFixed(FromLongDouble(named->second), 3)) << lines[i].toStdString();
           }
+          // A formula filled in with rounded numbers gives its result within
+          // what their rounding allows.
           for (const QString& part : parts.mid(0, parts.size() - 1)) {
             if (const std::optional<long double> value = Expression::Evaluate(part)) {
               EXPECT_NEAR(*value, *result, 0.0025L) << lines[i].toStdString();
             }
           }
         }
-        // The last clause's result is the box's quantity.
+        // The last clause's result is the box's quantity, with one decimal
+        // more than the box.
         ASSERT_TRUE(result);
-        EXPECT_EQ(resultText.size() - resultText.indexOf(separator) - 1, c.decimals + 1) << resultText.toStdString();
-        EXPECT_NEAR(*result, expected, 0.5L * std::pow(10.0L, -(c.decimals + 1)) + 1e-12L);
+        EXPECT_EQ(resultText, FormatFixed(FromLongDouble(expected), c.decimals + 1));
       }
     }
   }
@@ -619,13 +622,15 @@ TEST_F(Explain, ShiftF1ThenAClickExplainsTheControlAndLeavesItAlone) {
 // ------------------------------------------------------------ accessibility
 
 TEST_F(Explain, ScreenReadersReadParametersAndSummaries) {
+  // The number read is the value that the model holds (a Single), or the
+  // scale's position, exactly.
   const struct {
     QWidget* bar;
     const char* value;
-    double number;
+    float number;
   } bars[] = {
-      {form->aBar, "0.50", 0.5}, {form->dBar, "0.00", 0.0}, {form->pBar, "0.500", 0.5},
-      {form->proSpecVarBar, "0.20", 0.2}, {form->TrackBar1, "4", 4.0},
+      {form->aBar, "0.50", 0.5f}, {form->dBar, "0.00", 0.0f}, {form->pBar, "0.500", 0.5f},
+      {form->proSpecVarBar, "0.20", 0.2f}, {form->TrackBar1, "4", 4.0f},
   };
   for (const auto& b : bars) {
     SCOPED_TRACE(b.bar->objectName().toStdString());
@@ -633,7 +638,8 @@ TEST_F(Explain, ScreenReadersReadParametersAndSummaries) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->text(QAccessible::Value), b.value);
     ASSERT_NE(a->valueInterface(), nullptr);
-    EXPECT_NEAR(a->valueInterface()->currentValue().toDouble(), b.number, 1e-6);
+    const double read = a->valueInterface()->currentValue().toDouble();
+    EXPECT_EQ(read, double(b.number)) << std::setprecision(17) << read << " is not " << double(b.number);
     // The first line of the tooltip describes the control.
     EXPECT_EQ(a->text(QAccessible::Description), PlainText(ToolTip(b.bar)).split(u'\n').first());
   }
@@ -642,8 +648,8 @@ TEST_F(Explain, ScreenReadersReadParametersAndSummaries) {
   form->dBar->SetPosition(60);
   QAccessibleInterface* d = QAccessible::queryAccessibleInterface(form->dBar);
   EXPECT_EQ(d->text(QAccessible::Value), "0,20");
-  EXPECT_NEAR(d->valueInterface()->minimumValue().toDouble(), -1.0, 1e-6);
-  EXPECT_NEAR(d->valueInterface()->maximumValue().toDouble(), 1.0, 1e-6);
+  EXPECT_EQ(d->valueInterface()->minimumValue().toDouble(), -1.0);
+  EXPECT_EQ(d->valueInterface()->maximumValue().toDouble(), 1.0);
   // A screen reader that sets the value moves the bar, as the user would.
   const std::int64_t populations = form->PopulationsDrawn();
   d->valueInterface()->setCurrentValue(-0.5);
