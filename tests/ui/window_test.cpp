@@ -1,7 +1,6 @@
 // The whole program driven as a user drives it: input events on the real
 // controls, checked against what the window shows.
 
-#include <QListWidgetItem>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -40,8 +39,6 @@ class Window : public FreshWindow {
     for (TShape* bar : form->gBar) h.push_back(bar->Height());
     return h;
   }
-
-  void ClickGene(int item) { ClickGeneItem(*form, item); }
 };
 
 TEST_F(Window, StartUpShowsTheValueTableAndTheSecondPopulation) {
@@ -104,7 +101,7 @@ TEST_F(Window, ArrowKeyOnPBarDrawsOnePopulation) {
 
 TEST_F(Window, ChoosingGeneBFirstDrawsExactlyOnePopulation) {
   const std::uint32_t mark = genState;
-  ClickGene(1);
+  ClickGeneItem(*form, 1);
   EXPECT_EQ(ModelState.curGene, 2);
   EXPECT_EQ(form->aBar->Position(), 0);
   EXPECT_EQ(form->alabel->Text(), "0.00");
@@ -116,7 +113,7 @@ TEST_F(Window, ChoosingGeneBFirstDrawsExactlyOnePopulation) {
 
   // Choosing the locus that is already current draws nothing.
   const std::uint32_t again = genState;
-  ClickGene(1);
+  ClickGeneItem(*form, 1);
   EXPECT_EQ(genState, again);
 }
 
@@ -197,7 +194,8 @@ class Oracle {
     const std::uint32_t mark = genState;
     const std::int64_t counted = f_.PopulationsDrawn();
     Play(f_, action);
-    if (action.kind == UserAction::ClickFilter) checked_ = UserAction::FilterButtons(f_)[static_cast<std::size_t>(action.control)];
+    if (action.kind == UserAction::ClickFilter)
+      checked_ = UserAction::FilterButtons(f_)[static_cast<std::size_t>(action.control)];
 
     const long draws = DrawsBetween(mark, genState, 4 * DrawsPerPopulation);
     ASSERT_GE(draws, 0) << "more populations than any action draws";
