@@ -7,18 +7,18 @@
 //   chain_record ACTIONS > record.txt
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTest>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
+#include <vector>
 
 #include "controls.h"
 #include "main_window.h"
 #include "population_csv.h"
+#include "user_actions.h"
 
 namespace {
 
@@ -60,42 +60,11 @@ int main(int argc, char** argv) {
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   QApplication::processEvents();
 
-  std::mt19937 rng(20261215);
-  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-  TScrollBar* bars[] = {form.aBar, form.dBar, form.pBar};
-  TTrackBar* tracks[] = {form.proSpecVarBar, form.TrackBar1};
-  TRadioButton* radios[] = {form.gALL, form.gA11, form.gA12, form.gA22, form.gB11, form.gB12, form.gB22};
-  const Qt::Key barKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
-  const Qt::Key trackKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
-                               Qt::Key_End};
-  Record(form, 0);
-  for (int step = 1; step <= actions; ++step) {
-    switch (pick(5)) {
-      case 0: {
-        TScrollBar* bar = bars[pick(3)];
-        bar->setFocus();
-        QTest::keyClick(bar, barKeys[pick(4)]);
-        break;
-      }
-      case 1: {
-        QListWidget* list = form.Gene;
-        const QPoint at = list->visualItemRect(list->item(pick(2))).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-        break;
-      }
-      case 2: QTest::mouseClick(radios[pick(7)], Qt::LeftButton); break;
-      case 3: {
-        TTrackBar* track = tracks[pick(2)];
-        track->setFocus();
-        QTest::keyClick(track, trackKeys[pick(6)]);
-        break;
-      }
-      default: {
-        const QPoint at(pick(237), pick(251));
-        QTest::mouseClick(form.GenoBox, Qt::LeftButton, {}, at);
-      }
-    }
-    Record(form, step);
+  int step = 0;
+  Record(form, step);
+  for (const UserAction& action : RandomUserActions(actions, 20261215)) {
+    Play(form, action);
+    Record(form, ++step);
   }
   return 0;
 }

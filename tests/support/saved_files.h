@@ -7,11 +7,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <ostream>
 #include <string>
 
-// Failure messages show QStrings as text.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "qstring_in_tests.h"
 
 inline std::string ReadAll(const QString& path) {
   QFile file(path);

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -31,10 +32,10 @@
 #include <vector>
 
 #include "context_menu.h"
+#include "fresh_window.h"
 #include "help/tooltip_texts.h"
 #include "main_window.h"
 #include "population_csv.h"
-#include "program_start.h"
 #include "window_oracle.h"
 #include "x11_session.h"
 
@@ -109,10 +110,7 @@ class ProgramOnX {
                   {"QT_LOGGING_RULES", "tarnwick.tooltips.debug=true"},
                   {"QT_SCALE_FACTOR", std::to_string(scale)}},
                  home_.filePath(QStringLiteral("program.log")).toStdString()) {
-    ResetToProgramStart();
-    reference_.show();
-    (void)QTest::qWaitForWindowExposed(&reference_);
-    QApplication::processEvents();
+    StartAfresh(reference_);
   }
 
   // Waits for the window, then clicks it active. False when it never came.
@@ -129,8 +127,8 @@ class ProgramOnX {
   // A point of the window where a click does nothing: the middle of the
   // table's caption.
   QPoint Neutral() const {
-    const QWidget* caption = reference_.findChild<QWidget*>(QStringLiteral("Label107"));
-    return caption->mapTo(&reference_, caption->rect().center());
+    const QWidget* caption = reference_->findChild<QWidget*>(QStringLiteral("Label107"));
+    return caption->mapTo(reference_.get(), caption->rect().center());
   }
 
   // Where the window's point `p` (in the window's own pixels, before
@@ -175,7 +173,7 @@ class ProgramOnX {
   PrivateXServer server_;
   XSession x_;
   RunningProgram program_;
-  TForm1 reference_;  // the same window at the start, to find what lies where
+  std::unique_ptr<TForm1> reference_;  // the same window at the start, to find what lies where
   Window main_ = 0;
   int originX_ = 0, originY_ = 0;
   std::size_t logOffset_ = 0;
@@ -192,11 +190,11 @@ class ProgramOnX {
 // point lies on a control that explains itself, that control's tooltip must
 // show, and no other; elsewhere, none.
 void WalkThePointer(ProgramOnX& run) {
-  const std::set<QString> names = ExplainedNames(run.reference_);
+  const std::set<QString> names = ExplainedNames(*run.reference_);
   // Each point once: a pointer that does not move starts no tooltip timer.
   std::set<std::pair<int, int>, std::greater<>> taken;
-  for (const QPoint c : WidgetCentres(run.reference_)) taken.insert({c.x(), c.y()});
-  const QSize size = run.reference_.size();
+  for (const QPoint c : WidgetCentres(*run.reference_)) taken.insert({c.x(), c.y()});
+  const QSize size = run.reference_->size();
   for (int x = size.width() - 1 - 8; x >= 0; x -= 16)
     for (int y = size.height() - 1 - 8; y >= 0; y -= 16) taken.insert({x, y});
   std::vector<QPoint> points;
@@ -221,7 +219,7 @@ void WalkThePointer(ProgramOnX& run) {
     ASSERT_TRUE(run.Answers()) << "the program stopped answering with the " << where << "\n" << run.Faults();
 
     const bool overMain = run.x_.TopLevelAt(screen.x(), screen.y()) == run.main_;
-    const QString expected = overMain ? ExplainedAt(run.reference_, p, names) : QString();
+    const QString expected = overMain ? ExplainedAt(*run.reference_, p, names) : QString();
     std::vector<QString> logged = TooltipsLogged(run.NewLog());
     if (!expected.isEmpty()) {
       const auto deadline = Clock::now() + Patience;
@@ -279,7 +277,7 @@ TEST(RealInput, PointerRestsAllOverTheWindowScaledByTwo) {
   ASSERT_TRUE(run.Start()) << run.Faults();
   int x, y, width, height;
   run.x_.Geometry(run.main_, x, y, width, height);
-  ASSERT_EQ(width, 2 * run.reference_.width());
+  ASSERT_EQ(width, 2 * run.reference_->width());
   WalkThePointer(run);
 }
 
@@ -313,7 +311,7 @@ bool CancelDialogs(ProgramOnX& run) {
 // returns what it was, to name it in a failure.
 std::string RandomEvent(ProgramOnX& run, std::mt19937& rng, const std::vector<QPoint>& controls) {
   const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-  const QSize size = run.reference_.size();
+  const QSize size = run.reference_->size();
   const auto somewhere = [&]() -> QPoint {
     if (pick(2) == 0) {
       const QPoint c = controls[static_cast<std::size_t>(pick(static_cast<int>(controls.size())))];
@@ -432,7 +430,7 @@ TEST(RealInput, RandomEventsLeaveTheWindowShowingTheModel) {
   ProgramOnX run(1);
   ASSERT_TRUE(run.Start()) << run.Faults();
 
-  const std::vector<QPoint> controls = WidgetCentres(run.reference_);
+  const std::vector<QPoint> controls = WidgetCentres(*run.reference_);
   std::mt19937 rng(seed);
   const auto started = Clock::now();
   for (int i = 0; i < events; ++i) {
@@ -467,25 +465,23 @@ TEST(RealInput, RandomEventsLeaveTheWindowShowingTheModel) {
   // The same example opened in a window of this test: it must be a window
   // that shows what the model says, with the same population, and look the
   // same as the program's window.
-  ResetToProgramStart();
-  TForm1 reopened;
-  reopened.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&reopened));
-  ASSERT_TRUE(OpenExampleFile(reopened, example));
+  std::unique_ptr<TForm1> reopened;
+  ASSERT_NO_FATAL_FAILURE(StartAfresh(reopened));
+  ASSERT_TRUE(OpenExampleFile(*reopened, example));
   QApplication::processEvents();
-  ASSERT_NO_FATAL_FAILURE(ExpectWindowShowsTheModel(reopened));
+  ASSERT_NO_FATAL_FAILURE(ExpectWindowShowsTheModel(*reopened));
   QFile saved(csv);
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-  EXPECT_EQ(saved.readAll().toStdString(), PopulationCsv(reopened.PopulationsDrawn())) << replay;
+  EXPECT_EQ(saved.readAll().toStdString(), PopulationCsv(reopened->PopulationsDrawn())) << replay;
 
   // Which control has the focus is no part of an example: in both windows
   // it goes to the list, by a click on its current gene (which draws no
   // population).
-  const QWidget* viewport = reopened.Gene->viewport();
-  const QRect item = reopened.Gene->visualItemRect(reopened.Gene->currentItem());
-  run.ClickAt(viewport->mapTo(&reopened, item.center()));
+  const QWidget* viewport = reopened->Gene->viewport();
+  const QRect item = reopened->Gene->visualItemRect(reopened->Gene->currentItem());
+  run.ClickAt(viewport->mapTo(reopened.get(), item.center()));
   ASSERT_TRUE(run.Answers());
-  reopened.Gene->setFocus();
+  reopened->Gene->setFocus();
   QApplication::processEvents();
   // The screen's pixels hold whatever lies over the window, so the pointer
   // leaves it, and the list's tooltip, which a loaded machine may have let
@@ -504,13 +500,13 @@ TEST(RealInput, RandomEventsLeaveTheWindowShowingTheModel) {
   // Every pixel alike, but those of the five bars, whose outline follows
   // how the focus last moved (by keys or not), which no example records;
   // their positions are in the example, which the oracle checked.
-  const QImage expected = reopened.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage expected = reopened->grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(width, expected.width());
   ASSERT_EQ(height, expected.height());
   std::vector<QRect> bars;
-  for (const QWidget* bar : std::initializer_list<const QWidget*>{reopened.aBar, reopened.dBar, reopened.pBar,
-                                                                  reopened.proSpecVarBar, reopened.TrackBar1})
-    bars.emplace_back(bar->mapTo(&reopened, QPoint(0, 0)), bar->size());
+  for (const QWidget* bar : std::initializer_list<const QWidget*>{reopened->aBar, reopened->dBar, reopened->pBar,
+                                                                  reopened->proSpecVarBar, reopened->TrackBar1})
+    bars.emplace_back(bar->mapTo(reopened.get(), QPoint(0, 0)), bar->size());
   int differing = 0;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)

@@ -14,8 +14,8 @@
 #include "population_csv.h"
 #include "fresh_window.h"
 #include "main_window.h"
-
-void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "qstring_in_tests.h"
+#include "user_actions.h"
 
 namespace {
 
@@ -57,8 +57,7 @@ class CommandLine : public FreshWindow {
 TEST_F(CommandLine, WritesTheBytesOfTheMenuItemsForAnExample) {
   // A window away from its start, on Gene B.
   QTest::keyClick(form->pBar, Qt::Key_PageUp);
-  QListWidget* list = form->Gene;
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+  ClickGeneItem(*form, 1);
   QTest::keyClick(form->dBar, Qt::Key_End);
   QTest::keyClick(form->TrackBar1, Qt::Key_Home);
   QTest::mouseClick(form->gA12, Qt::LeftButton);

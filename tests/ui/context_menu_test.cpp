@@ -6,15 +6,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -25,14 +21,15 @@
 #endif
 
 #include "context_menu.h"
+#include "dialog_answers.h"
 #include "export.h"
 #include "fresh_window.h"
 #include "main_window.h"
+#include "menu_action.h"
 #include "model_state.h"
 #include "population_csv.h"
+#include "qstring_in_tests.h"
 #include "random_source.h"
-
-void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -46,12 +43,6 @@ QStringList Texts(const QMenu* menu) {
   QStringList texts;
   for (const QAction* action : menu->actions()) texts << (action->isSeparator() ? QString() : action->text());
   return texts;
-}
-
-QAction* Action(const QMenu* menu, const QString& text) {
-  for (QAction* action : menu->actions())
-    if (action->text() == text) return action;
-  return nullptr;
 }
 
 class ContextMenu : public ActiveWindow {
@@ -95,9 +86,9 @@ TEST_F(ContextMenu, RightClickOffersPicturesOfTheAreaUnderThePointer) {
     QMenu* menu = RightClick(p.widget, p.at);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(Texts(menu), WindowActions);
-    Action(menu, "Copy picture")->trigger();
+    MenuAction(*menu, "Copy picture")->trigger();
     EXPECT_EQ(QApplication::clipboard()->image().size(), p.picture);
-    Action(menu, "Copy picture at 2×")->trigger();
+    MenuAction(*menu, "Copy picture at 2×")->trigger();
     EXPECT_EQ(QApplication::clipboard()->image().size(), p.picture * 2);
     menu->close();
     QApplication::processEvents();
@@ -141,44 +132,12 @@ TEST_F(ContextMenu, CopyTablePutsTheTableOnTheClipboard) {
   QMenu* menu = RightClick(form->Label1, {5, 5});
   ASSERT_NE(menu, nullptr);
   QApplication::clipboard()->clear();
-  Action(menu, "Copy table")->trigger();
+  MenuAction(*menu, "Copy table")->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), TableText(*form));
   EXPECT_TRUE(QApplication::clipboard()->text().startsWith("\tGene A\n"));
 }
 
 // ------------------------------------------------------------ saving
-
-// Answers the dialogs that an action opens: types `path` into the save
-// dialog and accepts it, and closes every message box, recording what each
-// showed.
-class DialogAnswers {
- public:
-  explicit DialogAnswers(QString path) : path_(std::move(path)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
-    timer_.start(10);
-  }
-
-  QStringList offeredNames, offeredFolders, messages;
-
- private:
-  void Answer() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      ASSERT_NE(name, nullptr);
-      offeredNames << name->text();
-      offeredFolders << dialog->directory().absolutePath();
-      name->setText(path_);
-      QTest::keyClick(name, Qt::Key_Return);
-    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-      messages << box->text();
-      box->close();
-    }
-  }
-
-  QString path_;
-  QTimer timer_;
-};
 
 #ifdef Q_OS_WIN
 // What Qt's file dialog would remember between runs, were it let: on
@@ -216,7 +175,7 @@ TEST_F(ContextMenu, SavePopulationAsCsvWritesTheFileThatTheUserNames) {
   ASSERT_NE(menu, nullptr);
   {
     DialogAnswers answers(path);
-    Action(menu, "Save population as CSV…")->trigger();
+    MenuAction(*menu, "Save population as CSV…")->trigger();
     EXPECT_EQ(answers.offeredNames, QStringList{"population-2.csv"});
     EXPECT_EQ(answers.messages, QStringList());
   }
@@ -229,7 +188,7 @@ TEST_F(ContextMenu, SavePopulationAsCsvWritesTheFileThatTheUserNames) {
   // The next save starts in the folder of this one; a name without a suffix
   // gets ".csv".
   DialogAnswers again(folder.filePath("again"));
-  Action(menu, "Save population as CSV…")->trigger();
+  MenuAction(*menu, "Save population as CSV…")->trigger();
   EXPECT_EQ(again.offeredFolders, QStringList{folder.path()});
   EXPECT_TRUE(QFileInfo::exists(folder.filePath("again.csv")));
 }
@@ -241,7 +200,7 @@ TEST_F(ContextMenu, SavePictureShowsOneMessageWhenItCannotSave) {
   const QString missing = folder.filePath("missing/histogram.png");
   {
     DialogAnswers answers(missing);
-    Action(menu, "Save picture at 2× as…")->trigger();
+    MenuAction(*menu, "Save picture at 2× as…")->trigger();
     EXPECT_EQ(answers.offeredNames, QStringList{"histogram-2x.png"});
     ASSERT_EQ(answers.messages.size(), 1);
     EXPECT_EQ(answers.messages[0], SaveWholeFile(missing, {}, "the picture"));
@@ -250,7 +209,7 @@ TEST_F(ContextMenu, SavePictureShowsOneMessageWhenItCannotSave) {
 
   const QString path = folder.filePath("histogram.png");
   DialogAnswers answers(path);
-  Action(menu, "Save picture at 2× as…")->trigger();
+  MenuAction(*menu, "Save picture at 2× as…")->trigger();
   EXPECT_EQ(answers.messages, QStringList());
   QImage saved;
   ASSERT_TRUE(saved.load(path, "PNG"));

@@ -19,9 +19,7 @@
 #include "format_fixed.h"
 #include "fresh_window.h"
 #include "main_window.h"
-
-// Failure messages show QStrings as text.
-void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "qstring_in_tests.h"
 
 namespace {
 

@@ -5,33 +5,29 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QListWidgetItem>
 #include <QMenu>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "command_line.h"
 #include "context_menu.h"
+#include "dialog_answers.h"
 #include "example_files.h"
 #include "export.h"
 #include "population_csv.h"
 #include "fresh_window.h"
 #include "main_window.h"
+#include "menu_action.h"
 #include "model_state.h"
+#include "qstring_in_tests.h"
 #include "random_source.h"
-
-void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "user_actions.h"
 
 namespace {
 
@@ -96,71 +92,6 @@ void ExpectSame(const WindowState& got, const WindowState& want) {
   EXPECT_EQ(got.generator, want.generator);
 }
 
-// Closes every message box that comes up, recording its text.
-class MessageBoxes {
- public:
-  MessageBoxes() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        texts << box->text();
-        box->close();
-      }
-    });
-    timer_.start(10);
-  }
-  QStringList texts;
-
- private:
-  QTimer timer_;
-};
-
-// One user action, picked at random, to be played in any window.
-struct Action {
-  int kind, which, key;
-  QPoint at;
-};
-
-std::vector<Action> RandomActions(int count, unsigned seed) {
-  std::mt19937 rng(seed);
-  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-  std::vector<Action> actions;
-  for (int i = 0; i < count; ++i) {
-    const int kind = pick(5);
-    actions.push_back({kind, pick(7), pick(6), QPoint(pick(237), pick(251))});
-  }
-  return actions;
-}
-
-void Play(TForm1& form, const Action& a) {
-  TScrollBar* bars[] = {form.aBar, form.dBar, form.pBar};
-  TTrackBar* tracks[] = {form.proSpecVarBar, form.TrackBar1};
-  TRadioButton* radios[] = {form.gALL, form.gA11, form.gA12, form.gA22, form.gB11, form.gB12, form.gB22};
-  const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
-  switch (a.kind) {
-    case 0: {
-      TScrollBar* bar = bars[a.which % 3];
-      bar->setFocus();
-      // Mostly single steps; now and then to an end.
-      QTest::keyClick(bar, keys[a.key < 4 ? a.key % 2 : a.key]);
-      break;
-    }
-    case 1: {
-      QListWidget* list = form.Gene;
-      const QPoint at = list->visualItemRect(list->item(a.which % 2)).center();
-      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-      break;
-    }
-    case 2: QTest::mouseClick(radios[a.which], Qt::LeftButton); break;
-    case 3: {
-      TTrackBar* track = tracks[a.which % 2];
-      track->setFocus();
-      QTest::keyClick(track, keys[a.key]);
-      break;
-    }
-    default: QTest::mouseClick(form.GenoBox, Qt::LeftButton, {}, a.at);
-  }
-}
-
 QString Write(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
   const QString path = folder.filePath(name);
   QFile file(path);
@@ -171,18 +102,6 @@ QString Write(const QTemporaryDir& folder, const QString& name, const QByteArray
 
 class Examples : public FreshWindow {
  protected:
-  // The program started afresh: the model and the generator at their
-  // program-start state, and a new window.
-  void Restart() {
-    form.reset();
-    ModelState = TModelState{};
-    genState = 0;
-    form = std::make_unique<TForm1>();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    QApplication::processEvents();
-  }
-
   QTemporaryDir folder;
 };
 
@@ -193,7 +112,7 @@ TEST_F(Examples, SavedAnywhereTheyOpenAsTheWindowThatSavedThemAndGoOnAlike) {
   EXPECT_EQ(std::pair(form->proSpecVarBar->minimum(), form->proSpecVarBar->maximum()), std::pair(0, ResidualVarianceBarMax));
   EXPECT_EQ(std::pair(form->TrackBar1->minimum(), form->TrackBar1->maximum()), std::pair(ScaleBarMin, ScaleBarMax));
 
-  const std::vector<Action> actions = RandomActions(300, 13);
+  const std::vector<UserAction> actions = RandomUserActions(300, 13);
   const std::vector<std::size_t> savedAfter = {0, 41, 160, 299};
   std::vector<QString> files;
   std::vector<WindowState> saved;
@@ -213,10 +132,10 @@ TEST_F(Examples, SavedAnywhereTheyOpenAsTheWindowThatSavedThemAndGoOnAlike) {
 
   for (std::size_t k = 0; k < files.size(); ++k) {
     SCOPED_TRACE("saved after action " + std::to_string(savedAfter[k]));
-    Restart();
-    MessageBoxes boxes;
+    ASSERT_NO_FATAL_FAILURE(StartAfresh(form));
+    DialogAnswers boxes;
     ASSERT_TRUE(OpenExampleFile(*form, files[k]));
-    EXPECT_EQ(boxes.texts, QStringList());
+    EXPECT_EQ(boxes.messages, QStringList());
     ExpectSame(Snapshot(*form), saved[k]);
     for (std::size_t i = savedAfter[k]; i < actions.size(); ++i) Play(*form, actions[i]);
     const WindowState end = Snapshot(*form);
@@ -274,43 +193,16 @@ TEST_F(Examples, BadFilesChangeNothingAndNameTheFileAndTheFault) {
   const WindowState before = Snapshot(*form);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    MessageBoxes boxes;
+    DialogAnswers boxes;
     EXPECT_FALSE(OpenExampleFile(*form, c.path));
-    ASSERT_EQ(boxes.texts.size(), 1);
-    const QString& text = boxes.texts[0];
+    ASSERT_EQ(boxes.messages.size(), 1);
+    const QString& text = boxes.messages[0];
     const QString prefix = QStringLiteral("Could not open the example \u201c%1\u201d: ")
                                .arg(QDir::toNativeSeparators(QFileInfo(c.path).absoluteFilePath()));
     EXPECT_TRUE(text.startsWith(prefix + c.fault)) << text.toStdString();
     EXPECT_TRUE(text.endsWith(". The window is unchanged.")) << text.toStdString();
     ExpectSame(Snapshot(*form), before);
   }
-}
-
-// Answers the file dialog that an action opens with `path`.
-class FileDialogAnswer {
- public:
-  explicit FileDialogAnswer(QString path) : path_(std::move(path)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        offeredNames << name->text();
-        name->setText(path_);
-        QTest::keyClick(name, Qt::Key_Return);
-      }
-    });
-    timer_.start(10);
-  }
-  QStringList offeredNames;
-
- private:
-  QString path_;
-  QTimer timer_;
-};
-
-QAction* MenuAction(QMenu& menu, const QString& text) {
-  for (QAction* action : menu.actions())
-    if (action->text() == text) return action;
-  return nullptr;
 }
 
 TEST_F(Examples, TheContextMenuSavesAndOpensThem) {
@@ -320,22 +212,22 @@ TEST_F(Examples, TheContextMenuSavesAndOpensThem) {
   AddWindowActions(menu, *form, PictureArea::Window);
   const QString path = folder.filePath(QStringLiteral("lesson 4"));
   {
-    FileDialogAnswer answer(path);
+    DialogAnswers answers(path);
     MenuAction(menu, QStringLiteral("Save example…"))->trigger();
-    EXPECT_EQ(answer.offeredNames, QStringList{QStringLiteral("example-3.tarnwick")});
+    EXPECT_EQ(answers.offeredNames, QStringList{QStringLiteral("example-3.tarnwick")});
+    EXPECT_EQ(answers.messages, QStringList());
   }
   QFile file(path + QStringLiteral(".tarnwick"));  // the suffix is added
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), ExampleFileBytes(*form));
   const WindowState saved = Snapshot(*form);
 
-  Restart();
+  ASSERT_NO_FATAL_FAILURE(StartAfresh(form));
   QMenu again;
   AddWindowActions(again, *form, PictureArea::Plot);
-  FileDialogAnswer answer(file.fileName());
-  MessageBoxes boxes;
+  DialogAnswers answers(file.fileName());
   MenuAction(again, QStringLiteral("Open example…"))->trigger();
-  EXPECT_EQ(boxes.texts, QStringList());
+  EXPECT_EQ(answers.messages, QStringList());
   ExpectSame(Snapshot(*form), saved);
 }
 
@@ -346,29 +238,19 @@ TEST_F(Examples, OpenedFromTheCommandLine) {
   const QString path = Write(folder, "class.tarnwick", ExampleFileBytes(*form));
   const WindowState saved = Snapshot(*form);
 
-  form.reset();
-  ModelState = TModelState{};
-  genState = 0;
-  form = std::make_unique<TForm1>();
-  OpenExampleOnStart(*form, path);
-  form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  ASSERT_NO_FATAL_FAILURE(StartAfresh(form, [&](TForm1& f) { OpenExampleOnStart(f, path); }));
   ExpectSame(Snapshot(*form), saved);
 
-  Restart();
+  ASSERT_NO_FATAL_FAILURE(StartAfresh(form));
   const WindowState start = Snapshot(*form);
-  form.reset();
-  ModelState = TModelState{};
-  genState = 0;
-  form = std::make_unique<TForm1>();
-  MessageBoxes boxes;
-  OpenExampleOnStart(*form, folder.filePath("gone.tarnwick"));
-  EXPECT_EQ(boxes.texts, QStringList());  // not before the window shows
-  form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
-  ASSERT_EQ(boxes.texts.size(), 1);
-  EXPECT_TRUE(boxes.texts[0].contains("gone.tarnwick\u201d: there is no such file."));
+  DialogAnswers boxes;
+  ASSERT_NO_FATAL_FAILURE(StartAfresh(form, [&](TForm1& f) {
+    OpenExampleOnStart(f, folder.filePath("gone.tarnwick"));
+    EXPECT_EQ(boxes.messages, QStringList());  // not before the window shows
+  }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.messages.isEmpty(); }));
+  ASSERT_EQ(boxes.messages.size(), 1);
+  EXPECT_TRUE(boxes.messages[0].contains("gone.tarnwick\u201d: there is no such file."));
   ExpectSame(Snapshot(*form), start);
 }
 

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <iomanip>
 #include <map>
 #include <optional>
 #include <set>
@@ -32,10 +33,10 @@
 #include "help_window.h"
 #include "histogram.h"
 #include "main_window.h"
+#include "menu_action.h"
 #include "model_state.h"
+#include "qstring_in_tests.h"
 #include "random_source.h"
-
-void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -152,18 +153,6 @@ class Explain : public ActiveWindow {
     return QToolTip::isVisible() ? QToolTip::text() : QString();
   }
 
-  void ChooseGene(int L) {
-    form->Gene->SetItemIndex(L - 1);
-    form->GeneClick();
-  }
-
-  // Sets the current gene's parameters through its scroll bars.
-  void SetPositions(int aPos, int dPos, int pPos) {
-    form->aBar->SetPosition(aPos);
-    form->dBar->SetPosition(dPos);
-    form->pBar->SetPosition(pPos);
-  }
-
   // A point in the histogram panel over the bar of class k, `column` (1 to
   // 7) pixels right of the column it shares with the bar to its left.
   QPoint OverBar(int k, int column = 4) const {
@@ -249,7 +238,7 @@ TEST_F(Explain, ValueBoxToolTipsFillTheirFormulasWithThePresentNumbers) {
     SetDecimalSeparator(separator);
     for (const auto& set : sets) {
       ChooseGene(set.gene);
-      SetPositions(set.aPos, set.dPos, set.pPos);
+      SetBars(set.aPos, set.dPos, set.pPos);
       for (const BoxCase& c : BoxCases()) {
         TEdit* box = (*form).*c.box;
         const int L = c.gene == 0 ? set.gene : c.gene;
@@ -282,16 +271,18 @@ TEST_F(Explain, ValueBoxToolTipsFillTheirFormulasWithThePresentNumbers) {
           if (const auto named = intermediate.find(parts.first()); named != intermediate.end() && i < lines.size() - 2) {
             EXPECT_EQ(resultText, FormatFixed(FromLongDouble(named->second), 3)) << lines[i].toStdString();
           }
+          // A formula filled in with rounded numbers gives its result within
+          // what their rounding allows.
           for (const QString& part : parts.mid(0, parts.size() - 1)) {
             if (const std::optional<long double> value = Expression::Evaluate(part)) {
               EXPECT_NEAR(*value, *result, 0.0025L) << lines[i].toStdString();
             }
           }
         }
-        // The last clause's result is the box's quantity.
+        // The last clause's result is the box's quantity, with one decimal
+        // more than the box.
         ASSERT_TRUE(result);
-        EXPECT_EQ(resultText.size() - resultText.indexOf(separator) - 1, c.decimals + 1) << resultText.toStdString();
-        EXPECT_NEAR(*result, expected, 0.5L * std::pow(10.0L, -(c.decimals + 1)) + 1e-12L);
+        EXPECT_EQ(resultText, FormatFixed(FromLongDouble(expected), c.decimals + 1));
       }
     }
   }
@@ -302,9 +293,9 @@ TEST_F(Explain, ValueBoxToolTipsFillTheirFormulasWithThePresentNumbers) {
 TEST_F(Explain, HistogramToolTipsShowTheSampleAgainstTheTheory) {
   TRadioButton* const buttons[] = {form->gALL, form->gA11, form->gA12, form->gA22,
                                    form->gB11, form->gB12, form->gB22};
-  SetPositions(70, 80, 30);  // Gene A: a = 0.7, d = 0.6, p = 0.3
+  SetBars(70, 80, 30);  // Gene A: a = 0.7, d = 0.6, p = 0.3
   ChooseGene(2);
-  SetPositions(40, 30, 60);  // Gene B: a = 0.4, d = -0.4, p = 0.6
+  SetBars(40, 30, 60);  // Gene B: a = 0.4, d = -0.4, p = 0.6
   // The variance expected of the individuals shown, worked by hand with the
   // residual variance of 0.2: Gene A has α = 0.7 + 0.6 × 0.4 = 0.94,
   // VA = 2 × 0.3 × 0.7 × 0.94² = 0.371112 and VD = (2 × 0.3 × 0.7 × 0.6)² =
@@ -408,7 +399,7 @@ TEST_F(Explain, PlotToolTipShowsEachValueUnderItsGenotype) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.gene);
     ChooseGene(c.gene);
-    SetPositions(c.aPos, c.dPos, c.pPos);
+    SetBars(c.aPos, c.dPos, c.pPos);
     const QString tip = PlainText(ToolTip(form->GenoBox)).simplified();
     EXPECT_TRUE(tip.contains(c.gene == 1 ? "Gene A:" : "Gene B:")) << tip.toStdString();
     EXPECT_TRUE(tip.contains("22 (A2A2) 12 (A1A2) 11 (A1A1)")) << tip.toStdString();
@@ -584,9 +575,7 @@ TEST_F(Explain, ContextMenuHelpOpensTheHelp) {
   QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, form->Label8->mapTo(form.get(), QPoint(10, 10)));
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(menu, nullptr);
-  QAction* help = nullptr;
-  for (QAction* action : menu->actions())
-    if (action->text() == "Help") help = action;
+  QAction* help = MenuAction(*menu, QStringLiteral("Help"));
   ASSERT_NE(help, nullptr);
   help->trigger();
   ASSERT_NE(HelpWindow(*form), nullptr);
@@ -633,13 +622,15 @@ TEST_F(Explain, ShiftF1ThenAClickExplainsTheControlAndLeavesItAlone) {
 // ------------------------------------------------------------ accessibility
 
 TEST_F(Explain, ScreenReadersReadParametersAndSummaries) {
+  // The number read is the value that the model holds (a Single), or the
+  // scale's position, exactly.
   const struct {
     QWidget* bar;
     const char* value;
-    double number;
+    float number;
   } bars[] = {
-      {form->aBar, "0.50", 0.5}, {form->dBar, "0.00", 0.0}, {form->pBar, "0.500", 0.5},
-      {form->proSpecVarBar, "0.20", 0.2}, {form->TrackBar1, "4", 4.0},
+      {form->aBar, "0.50", 0.5f}, {form->dBar, "0.00", 0.0f}, {form->pBar, "0.500", 0.5f},
+      {form->proSpecVarBar, "0.20", 0.2f}, {form->TrackBar1, "4", 4.0f},
   };
   for (const auto& b : bars) {
     SCOPED_TRACE(b.bar->objectName().toStdString());
@@ -647,7 +638,8 @@ TEST_F(Explain, ScreenReadersReadParametersAndSummaries) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->text(QAccessible::Value), b.value);
     ASSERT_NE(a->valueInterface(), nullptr);
-    EXPECT_NEAR(a->valueInterface()->currentValue().toDouble(), b.number, 1e-6);
+    const double read = a->valueInterface()->currentValue().toDouble();
+    EXPECT_EQ(read, double(b.number)) << std::setprecision(17) << read << " is not " << double(b.number);
     // The first line of the tooltip describes the control.
     EXPECT_EQ(a->text(QAccessible::Description), PlainText(ToolTip(b.bar)).split(u'\n').first());
   }
@@ -656,8 +648,8 @@ TEST_F(Explain, ScreenReadersReadParametersAndSummaries) {
   form->dBar->SetPosition(60);
   QAccessibleInterface* d = QAccessible::queryAccessibleInterface(form->dBar);
   EXPECT_EQ(d->text(QAccessible::Value), "0,20");
-  EXPECT_NEAR(d->valueInterface()->minimumValue().toDouble(), -1.0, 1e-6);
-  EXPECT_NEAR(d->valueInterface()->maximumValue().toDouble(), 1.0, 1e-6);
+  EXPECT_EQ(d->valueInterface()->minimumValue().toDouble(), -1.0);
+  EXPECT_EQ(d->valueInterface()->maximumValue().toDouble(), 1.0);
   // A screen reader that sets the value moves the bar, as the user would.
   const std::int64_t populations = form->PopulationsDrawn();
   d->valueInterface()->setCurrentValue(-0.5);

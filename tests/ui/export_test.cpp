@@ -6,8 +6,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <QMessageBox>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,6 +17,7 @@
 #include <string>
 
 #include "context_menu.h"
+#include "dialog_answers.h"
 #include "export.h"
 #include "format_fixed.h"
 #include "geno_plot.h"
@@ -57,8 +56,7 @@ TEST_F(Export, TableTextAtStartUp) {
 TEST_F(Export, TableFollowsTheCurrentGeneAndCopiesTheWindowsTexts) {
   // Gene B with a = 0.30, p = 0.25, shown with a comma as decimal separator.
   SetDecimalSeparator(QLatin1Char(','));
-  form->Gene->SetItemIndex(1);
-  form->GeneClick();
+  ChooseGene(2);
   form->aBar->SetPosition(30);
   form->pBar->SetPosition(25);
   const QStringList lines = TableText(*form).split(QLatin1Char('\n'));
@@ -132,24 +130,16 @@ TEST(SaveWholeFile, AFailureSaysWhatAndWhereAndChangesNothing) {
 TEST_F(Export, AFailedSaveShowsOneMessage) {
   QTemporaryDir folder;
   const QString path = folder.filePath("missing/window.png");
-  QStringList messages;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      messages << box->text();
-      box->close();
-    }
-  });
-  watch.start(10);
+  DialogAnswers boxes;
   EXPECT_FALSE(SaveAndReport(form.get(), path, "png", QStringLiteral("the picture")));
   QTest::qWait(100);  // no second message follows
-  watch.stop();
-  ASSERT_EQ(messages.size(), 1);
-  EXPECT_EQ(messages[0], SaveWholeFile(path, "png", QStringLiteral("the picture")));
-  EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(path)));
+  ASSERT_EQ(boxes.messages.size(), 1);
+  EXPECT_EQ(boxes.messages[0], SaveWholeFile(path, "png", QStringLiteral("the picture")));
+  EXPECT_TRUE(boxes.messages[0].contains(QDir::toNativeSeparators(path)));
   EXPECT_TRUE(Entries(folder.path()).isEmpty());
 
   EXPECT_TRUE(SaveAndReport(form.get(), folder.filePath("window.png"), "png", QStringLiteral("the picture")));
+  EXPECT_EQ(boxes.messages.size(), 1);  // none for a save that succeeds
   EXPECT_EQ(ReadAll(folder.filePath("window.png")), "png");
 }
 

@@ -13,16 +13,7 @@
 
 namespace {
 
-class ValueTable : public FreshWindow {
- protected:
-  // Moves the three bars of the current locus; each change of position runs
-  // its handler and the whole refresh cycle.
-  void Set(int aPosition, int dPosition, int pPosition) {
-    form->aBar->SetPosition(aPosition);
-    form->dBar->SetPosition(dPosition);
-    form->pBar->SetPosition(pPosition);
-  }
-};
+using ValueTable = FreshWindow;
 
 TEST_F(ValueTable, TextsThatThePrecisionRulesDecide) {
   const struct {
@@ -52,7 +43,7 @@ TEST_F(ValueTable, TextsThatThePrecisionRulesDecide) {
       {0, 50, 50, &TForm1::minusaBox, "0.000", "negative zero"},
   };
   for (const auto& c : cases) {
-    Set(c.a, c.d, c.p);
+    SetBars(c.a, c.d, c.p);
     TEdit* box = (*form).*c.box;
     EXPECT_EQ(box->Text(), c.text) << box->objectName().toStdString() << ": " << c.why;
     EXPECT_EQ(form->PPopBox->Text(), "1.000");

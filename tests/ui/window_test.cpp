@@ -1,16 +1,14 @@
 // The whole program driven as a user drives it: input events on the real
 // controls, checked against what the window shows.
 
-#include <QListWidgetItem>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
-#include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "bar_encoding.h"
 #include "format_fixed.h"
@@ -21,6 +19,7 @@
 #include "program_start.h"
 #include "random_source.h"
 #include "simulation.h"
+#include "user_actions.h"
 #include "window_oracle.h"
 
 namespace {
@@ -39,12 +38,6 @@ class Window : public FreshWindow {
     std::vector<int> h;
     for (TShape* bar : form->gBar) h.push_back(bar->Height());
     return h;
-  }
-
-  void ClickGene(int item) {
-    QListWidget* list = form->Gene;
-    const QPoint at = list->visualItemRect(list->item(item)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
   }
 };
 
@@ -108,7 +101,7 @@ TEST_F(Window, ArrowKeyOnPBarDrawsOnePopulation) {
 
 TEST_F(Window, ChoosingGeneBFirstDrawsExactlyOnePopulation) {
   const std::uint32_t mark = genState;
-  ClickGene(1);
+  ClickGeneItem(*form, 1);
   EXPECT_EQ(ModelState.curGene, 2);
   EXPECT_EQ(form->aBar->Position(), 0);
   EXPECT_EQ(form->alabel->Text(), "0.00");
@@ -120,7 +113,7 @@ TEST_F(Window, ChoosingGeneBFirstDrawsExactlyOnePopulation) {
 
   // Choosing the locus that is already current draws nothing.
   const std::uint32_t again = genState;
-  ClickGene(1);
+  ClickGeneItem(*form, 1);
   EXPECT_EQ(genState, again);
 }
 
@@ -194,94 +187,21 @@ class Oracle {
  public:
   explicit Oracle(TForm1& form) : f_(form), checked_(form.gALL) {}
 
-  // What the user does next; `populations` is how many new populations it
-  // must draw, from the counting rule.
-  struct Action {
-    std::string what;
-    std::function<void()> run;
-    long populations;
-  };
-
-  Action ScrollBarKey(TScrollBar* bar, Qt::Key key) {
-    const int step = (key == Qt::Key_Right || key == Qt::Key_Down) ? 1 : -1;
-    const int target = std::clamp(bar->Position() + step, bar->minimum(), bar->maximum());
-    return {bar->objectName().toStdString() + " key " + std::to_string(key),
-            [bar, key] {
-              bar->setFocus();
-              QTest::keyClick(bar, key);
-            },
-            target != bar->Position() ? 1L : 0L};
-  }
-
-  // A key press on a track bar: a move (when the position changes) and the
-  // end of the move, each with its own notification.
-  Action TrackBarKey(TTrackBar* bar, Qt::Key key) {
-    int target = bar->Position();
-    switch (key) {
-      case Qt::Key_Left: target -= 1; break;
-      case Qt::Key_Right: target += 1; break;
-      case Qt::Key_PageUp: target -= 2; break;
-      case Qt::Key_PageDown: target += 2; break;
-      case Qt::Key_Home: target = bar->minimum(); break;
-      default: target = bar->maximum(); break;
-    }
-    target = std::clamp(target, bar->minimum(), bar->maximum());
-    return {bar->objectName().toStdString() + " key " + std::to_string(key),
-            [bar, key] {
-              bar->setFocus();
-              QTest::keyClick(bar, key);
-            },
-            target != bar->Position() ? 2L : 1L};
-  }
-
-  // Choosing a gene sets the three bars to that gene's parameters: one
-  // population for each bar whose position that moves.
-  Action ChooseGene(int item) {
-    long moved = 0;
-    if (item != f_.Gene->ItemIndex()) {
-      const Locus L = item + 1;
-      const std::pair<TScrollBar*, const BarEncoding*> bars[] = {
-          {f_.aBar, &aEncoding}, {f_.dBar, &dEncoding}, {f_.pBar, &pEncoding}};
-      for (const auto& [bar, encoding] : bars)
-        moved += encoding->PositionOf(encoding->field(ModelState, L)) != bar->Position();
-    }
-    QListWidget* list = f_.Gene;
-    return {"gene " + std::to_string(item),
-            [list, item] {
-              const QPoint at = list->visualItemRect(list->item(item)).center();
-              QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-            },
-            moved};
-  }
-
-  // A filter button redraws the histogram of the stored population.
-  Action ClickFilter(TRadioButton* button) {
-    return {button->objectName().toStdString(),
-            [this, button] {
-              QTest::mouseClick(button, Qt::LeftButton);
-              checked_ = button;
-            },
-            0};
-  }
-
-  // A click on the plot repaints it and draws nothing.
-  Action ClickPlot(QPoint at) {
-    TPaintBox* box = f_.GenoBox;
-    return {"plot", [box, at] { QTest::mouseClick(box, Qt::LeftButton, {}, at); }, 0};
-  }
-
-  // Runs the action and compares the whole window with the model.
-  void Check(const Action& action) {
-    SCOPED_TRACE(action.what);
+  // Plays the action and compares the whole window with the model.
+  void Check(const UserAction& action) {
+    SCOPED_TRACE(Describe(f_, action));
+    const long populations = PopulationsDrawnBy(action);
     const std::uint32_t mark = genState;
     const std::int64_t counted = f_.PopulationsDrawn();
-    action.run();
+    Play(f_, action);
+    if (action.kind == UserAction::ClickFilter)
+      checked_ = UserAction::FilterButtons(f_)[static_cast<std::size_t>(action.control)];
 
     const long draws = DrawsBetween(mark, genState, 4 * DrawsPerPopulation);
     ASSERT_GE(draws, 0) << "more populations than any action draws";
     ASSERT_EQ(draws % DrawsPerPopulation, 0);
-    ASSERT_EQ(draws / DrawsPerPopulation, action.populations) << "populations drawn";
-    ASSERT_EQ(f_.PopulationsDrawn() - counted, action.populations) << "populations counted";
+    ASSERT_EQ(draws / DrawsPerPopulation, populations) << "populations drawn";
+    ASSERT_EQ(f_.PopulationsDrawn() - counted, populations) << "populations counted";
 
     // The filter: the button the user clicked last.
     ASSERT_TRUE(checked_->Checked()) << checked_->objectName().toStdString();
@@ -290,6 +210,56 @@ class Oracle {
   }
 
  private:
+  // The position that `key` moves a bar to: a line is one step; a page is
+  // one step on a scroll bar, two on a track bar.
+  static int Target(const QAbstractSlider* bar, Qt::Key key, int page) {
+    int target = bar->value();
+    switch (key) {
+      case Qt::Key_Left:
+      case Qt::Key_Up: target -= 1; break;
+      case Qt::Key_Right:
+      case Qt::Key_Down: target += 1; break;
+      case Qt::Key_PageUp: target -= page; break;
+      case Qt::Key_PageDown: target += page; break;
+      case Qt::Key_Home: target = bar->minimum(); break;
+      default: target = bar->maximum(); break;
+    }
+    return std::clamp(target, bar->minimum(), bar->maximum());
+  }
+
+  // How many new populations the action must draw, from the counting rule.
+  long PopulationsDrawnBy(const UserAction& action) const {
+    const auto index = static_cast<std::size_t>(action.control);
+    switch (action.kind) {
+      case UserAction::ScrollBarKey: {
+        // A scroll bar draws one when its position changes.
+        const TScrollBar* bar = UserAction::ScrollBars(f_)[index];
+        return Target(bar, action.key, 1) != bar->Position() ? 1 : 0;
+      }
+      case UserAction::TrackBarKey: {
+        // A key on a track bar: a move (when the position changes) and the
+        // end of the move, each with its own notification.
+        const TTrackBar* bar = UserAction::TrackBars(f_)[index];
+        return Target(bar, action.key, 2) != bar->Position() ? 2 : 1;
+      }
+      case UserAction::ClickGene: {
+        // Choosing a gene sets the three bars to that gene's parameters: one
+        // population for each bar whose position that moves.
+        if (action.control == f_.Gene->ItemIndex()) return 0;
+        const Locus L = action.control + 1;
+        const std::pair<TScrollBar*, const BarEncoding*> bars[] = {
+            {f_.aBar, &aEncoding}, {f_.dBar, &dEncoding}, {f_.pBar, &pEncoding}};
+        long moved = 0;
+        for (const auto& [bar, encoding] : bars)
+          moved += encoding->PositionOf(encoding->field(ModelState, L)) != bar->Position();
+        return moved;
+      }
+      // A filter button redraws the histogram of the stored population; a
+      // click on the plot repaints it. Neither draws.
+      default: return 0;
+    }
+  }
+
   TForm1& f_;
   TRadioButton* checked_;
 };
@@ -297,26 +267,11 @@ class Oracle {
 // Thousands of random user actions; after each one the window shows what
 // the model says.
 TEST_F(Window, RandomUserActionsShowWhatTheModelSays) {
-  std::mt19937 rng(20261215);
-  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-  TScrollBar* bars[] = {form->aBar, form->dBar, form->pBar};
-  TTrackBar* tracks[] = {form->proSpecVarBar, form->TrackBar1};
-  TRadioButton* radios[] = {form->gALL, form->gA11, form->gA12, form->gA22,
-                            form->gB11, form->gB12, form->gB22};
-  const Qt::Key barKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
-  const Qt::Key trackKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp,
-                               Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
-
   Oracle oracle(*form);
-  for (int step = 0; step < 3000; ++step) {
+  const std::vector<UserAction> actions = RandomUserActions(3000, 20261215);
+  for (std::size_t step = 0; step < actions.size(); ++step) {
     SCOPED_TRACE("step " + std::to_string(step));
-    switch (pick(5)) {
-      case 0: oracle.Check(oracle.ScrollBarKey(bars[pick(3)], barKeys[pick(4)])); break;
-      case 1: oracle.Check(oracle.ChooseGene(pick(2))); break;
-      case 2: oracle.Check(oracle.ClickFilter(radios[pick(7)])); break;
-      case 3: oracle.Check(oracle.TrackBarKey(tracks[pick(2)], trackKeys[pick(6)])); break;
-      default: oracle.Check(oracle.ClickPlot(QPoint(pick(237), pick(251))));
-    }
+    oracle.Check(actions[step]);
     if (HasFatalFailure()) return;
   }
 }

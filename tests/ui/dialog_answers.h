@@ -1,0 +1,45 @@
+#pragma once
+// Answers the dialogs that the program opens while an object of this class
+// lives, as a user would: types `path` into a file dialog's name and accepts
+// it, and closes every message box. Records what each dialog offered and
+// each message box said.
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <utility>
+
+class DialogAnswers {
+ public:
+  explicit DialogAnswers(QString path = {}) : path_(std::move(path)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+    timer_.start(10);
+  }
+
+  QStringList offeredNames, offeredFolders, messages;
+
+ private:
+  void Answer() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(name, nullptr);
+      offeredNames << name->text();
+      offeredFolders << dialog->directory().absolutePath();
+      name->setText(path_);
+      QTest::keyClick(name, Qt::Key_Return);
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      messages << box->text();
+      box->close();
+    }
+  }
+
+  QString path_;
+  QTimer timer_;
+};
