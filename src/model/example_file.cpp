@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "bar_encoding.h"
 #include "random_source.h"
 #include "simulation.h"
 
@@ -483,13 +484,17 @@ Example Check(const Json& document) {
     const std::string_view key = GeneKeys[static_cast<std::size_t>(L - 1)];
     Keys gene(top.Group(key), std::string(key) + ".");
     ParameterBars& bars = e.bars[L];
-    bars.a = static_cast<int>(gene.Integer("a_bar", 0, ParameterBarMax));
-    bars.d = static_cast<int>(gene.Integer("d_bar", 0, ParameterBarMax));
-    bars.p = static_cast<int>(gene.Integer("p_bar", 0, ParameterBarMax));
+    const auto position = [&gene](std::string_view key, const BarEncoding& encoding) {
+      return static_cast<int>(gene.Integer(key, encoding.settings.min, encoding.settings.max));
+    };
+    bars.a = position("a_bar", aEncoding);
+    bars.d = position("d_bar", dEncoding);
+    bars.p = position("p_bar", pEncoding);
     gene.NoOthers();
   }
-  e.residualVarianceBar = static_cast<int>(top.Integer("residual_variance_bar", 0, ResidualVarianceBarMax));
-  e.scaleBar = static_cast<int>(top.Integer("scale_bar", ScaleBarMin, ScaleBarMax));
+  const BarSettings& residual = proSpecVarEncoding.settings;
+  e.residualVarianceBar = static_cast<int>(top.Integer("residual_variance_bar", residual.min, residual.max));
+  e.scaleBar = static_cast<int>(top.Integer("scale_bar", ScaleBarSettings.min, ScaleBarSettings.max));
   e.genoFilter = static_cast<std::int32_t>(top.Choice("histogram_shows", FilterNames));
   e.population = top.Integer("population", FirstPopulationShown, LastPopulation);
   e.generatorState = static_cast<std::uint32_t>(top.Integer("generator_state", 0, UINT32_MAX));

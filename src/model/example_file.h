@@ -47,10 +47,8 @@ struct Example {
   std::uint32_t generatorState = 0;
 };
 
-// Ranges of the positions, and the largest file that is read at all.
-inline constexpr int ParameterBarMax = 100;       // 0 to 100
-inline constexpr int ResidualVarianceBarMax = 20;  // 0 to 20
-inline constexpr int ScaleBarMin = 1, ScaleBarMax = 10;
+// The populations an example may show, and the largest file that is read
+// at all. The bars' ranges are those of bar_encoding.h.
 inline constexpr std::int64_t FirstPopulationShown = 2;  // start-up draws two
 inline constexpr std::int64_t LastPopulation = (std::int64_t{1} << 53) - 1;
 inline constexpr std::size_t ExampleMaxBytes = 64 * 1024;

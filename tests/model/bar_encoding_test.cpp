@@ -69,7 +69,7 @@ TEST_F(StartUp, ParametersAreThoseOfTheStartPositions) {
     EXPECT_EQ(ModelState.p[L], 0.5f);
   }
   EXPECT_EQ(ModelState.proSpecVar, Hundredths(20));
-  EXPECT_EQ(proSpecVarEncoding.PositionOf(ModelState.proSpecVar), InitialProSpecVarPosition);
+  EXPECT_EQ(proSpecVarEncoding.PositionOf(ModelState.proSpecVar), 10);
   EXPECT_EQ(ModelState.curGene, 1);
 }
 
