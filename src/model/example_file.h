@@ -16,10 +16,9 @@
 //     "generator_state": 1893207425
 //   }
 //
-// The parameters are kept as the scroll-bar positions that set them (a is
-// position * 0.01, d is (position - 50) * 0.02, p is position * 0.01, the
-// residual variance position * 0.02), so every value is one the window can
-// hold. "population" counts the populations drawn since the program started
+// The parameters are kept as the positions of the bars that set them (their
+// encodings and ranges are those of bar_encoding.h), so every value is one
+// the window can hold. The text is read as JSON by json_reader.h. "population" counts the populations drawn since the program started
 // and "generator_state" is the state from which that population was drawn;
 // the two always belong together.
 
