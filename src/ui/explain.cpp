@@ -149,7 +149,7 @@ struct BarReading {
   int PositionOf(Extended value) const {
     return encoding ? encoding->PositionOf(static_cast<Single>(value)) : Round(value);
   }
-  Extended Step() const { return encoding ? encoding->scale : 1; }
+  Extended Step() const { return encoding ? encoding->settings.step : ScaleBarSettings.step; }
 };
 
 constexpr BarReading BarReadings[] = {
