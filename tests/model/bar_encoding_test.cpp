@@ -77,5 +77,4 @@ TEST_F(StartUp, ParametersAreThoseOfTheStartPositions) {
   EXPECT_EQ(ModelState.curGene, 1);
 }
 
-
 }  // namespace
