@@ -109,48 +109,43 @@ class Parser {
 
   JsonValue Object(int depth) {
     JsonValue object{JsonValue::Kind::Object, {}, {}, {}};
-    ++pos_;  // {
-    SkipSpace();
-    if (!AtEnd() && Peek() == '}') {
-      ++pos_;
-      return object;
-    }
-    for (;;) {
-      SkipSpace();
+    Sequence('}', "\",\" or \"}\"", [&] {
       if (AtEnd() || Peek() != '"') Unexpected("a key in double quotes");
       std::string key = String();
       SkipSpace();
       Expect(':', "\":\"");
       SkipSpace();
       object.members.emplace_back(std::move(key), Value(depth + 1));
-      SkipSpace();
-      if (!AtEnd() && Peek() == ',') {
-        ++pos_;
-        continue;
-      }
-      Expect('}', "\",\" or \"}\"");
-      return object;
-    }
+    });
+    return object;
   }
 
   JsonValue Array(int depth) {
     JsonValue array{JsonValue::Kind::Array, {}, {}, {}};
-    ++pos_;  // [
+    Sequence(']', "\",\" or \"]\"", [&] { array.items.push_back(Value(depth + 1)); });
+    return array;
+  }
+
+  // The items of an object or array, from its opening character to `close`:
+  // none, or items separated by commas, white space around each.
+  template <class Item>
+  void Sequence(char close, std::string_view expected, Item item) {
+    ++pos_;  // { or [
     SkipSpace();
-    if (!AtEnd() && Peek() == ']') {
+    if (!AtEnd() && Peek() == close) {
       ++pos_;
-      return array;
+      return;
     }
     for (;;) {
       SkipSpace();
-      array.items.push_back(Value(depth + 1));
+      item();
       SkipSpace();
       if (!AtEnd() && Peek() == ',') {
         ++pos_;
         continue;
       }
-      Expect(']', "\",\" or \"]\"");
-      return array;
+      Expect(close, expected);
+      return;
     }
   }
 
