@@ -24,8 +24,8 @@ void BM_SimulateAndHistogram(benchmark::State& state) {
   ComputeLocusValues(1);
   for (auto _ : state) {
     DrawGenotypes();
-    VarianceComponents va = LocusVariance(1);
-    VarianceComponents vb = LocusVariance(2);
+    VarianceComponents va = LocusVariance(ParametersOf(1));
+    VarianceComponents vb = LocusVariance(ParametersOf(2));
     benchmark::DoNotOptimize(va);
     benchmark::DoNotOptimize(vb);
     DrawEnvironment();

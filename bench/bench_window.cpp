@@ -71,11 +71,14 @@ void BM_ScrollBarChangeModelPart(benchmark::State& state) {
     position = position == 50 ? 51 : 50;
     ModelState.p[1] = Single(position * 0.01L);
     ComputeLocusValues(1);
-    benchmark::DoNotOptimize(q(1) + freqA2A2(1) + freqA1A2(1) + freqA1A1(1) + gfmina(1) + gfd(1) +
-                             gfplusa(1) + totval(1));
+    const LocusParameters x = ParametersOf(1);
+    benchmark::DoNotOptimize(AlleleFrequencyA2(x) + GenotypeFrequency(x, A2A2) + GenotypeFrequency(x, A1A2) +
+                             GenotypeFrequency(x, A1A1) + WeightedMeanCentredValue(1, A2A2) +
+                             WeightedMeanCentredValue(1, A1A2) + WeightedMeanCentredValue(1, A1A1) +
+                             SumOfGenotypicValues(x));
     DrawGenotypes();
-    benchmark::DoNotOptimize(LocusVariance(1));
-    benchmark::DoNotOptimize(LocusVariance(2));
+    benchmark::DoNotOptimize(LocusVariance(ParametersOf(1)));
+    benchmark::DoNotOptimize(LocusVariance(ParametersOf(2)));
     DrawEnvironment();
     benchmark::DoNotOptimize(ComputeHistogram(4));
   }

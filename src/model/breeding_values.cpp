@@ -2,59 +2,25 @@
 
 #include "locus_values.h"
 
-namespace {
-struct Parameters {
-  Extended a, d, p;
-};
-Parameters Of(Locus L) { return {ModelState.a[L], ModelState.d[L], ModelState.p[L]}; }
-}  // namespace
-
-Extended PopulationMean(Locus L) {
-  const auto [a, d, p] = Of(L);
-  return ((p - (1 - p)) * a) + (((2 * p) * (1 - p)) * d);
-}
-
-Extended AverageEffect(Locus L) {
-  const auto [a, d, p] = Of(L);
-  return ((1 - p) - p) * d + a;
-}
-
-Extended GenotypeFrequency(Locus L, std::int32_t code) {
-  switch (code) {
-    case A1A1: return freqA1A1(L);
-    case A1A2: return freqA1A2(L);
-    case A2A2: return freqA2A2(L);
-    default: return 0;
-  }
-}
-
-Extended MeanCentredValue(Locus L, std::int32_t code) {
-  switch (code) {
-    case A1A1: return ModelState.meanplusa[L];
-    case A1A2: return ModelState.meand[L];
-    case A2A2: return ModelState.meanminusa[L];
-    default: return 0;
-  }
-}
-
 Extended BreedingValue(Locus L, std::int32_t code) {
-  const Extended p = ModelState.p[L];
-  const Extended alpha = AverageEffect(L);
+  const LocusParameters x = ParametersOf(L);
+  const Extended q = AlleleFrequencyA2(x);
+  const Extended alpha = AverageEffect(x);
   switch (code) {
-    case A1A1: return (2 * (1 - p)) * alpha;
-    case A1A2: return ((1 - p) - p) * alpha;
-    case A2A2: return -(2 * p) * alpha;
+    case A1A1: return (2 * q) * alpha;
+    case A1A2: return (q - x.p) * alpha;
+    case A2A2: return -(2 * x.p) * alpha;
     default: return 0;
   }
 }
 
 Extended DominanceDeviation(Locus L, std::int32_t code) {
-  const Extended d = ModelState.d[L];
-  const Extended p = ModelState.p[L];
+  const LocusParameters x = ParametersOf(L);
+  const Extended q = AlleleFrequencyA2(x);
   switch (code) {
-    case A1A1: return -((2 * (1 - p)) * (1 - p)) * d;
-    case A1A2: return ((2 * p) * (1 - p)) * d;
-    case A2A2: return -((2 * p) * p) * d;
+    case A1A1: return -((2 * q) * q) * x.d;
+    case A1A2: return GenotypeFrequency(x, A1A2) * x.d;
+    case A2A2: return -((2 * x.p) * x.p) * x.d;
     default: return 0;
   }
 }

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "bar_encoding.h"
+#include "json_reader.h"
 #include "random_source.h"
 #include "simulation.h"
 
@@ -74,289 +76,11 @@ struct Fault {
   std::string text;
 };
 
-// A JSON value. Numbers keep the text they were written with.
-struct Json {
-  enum class Kind { Null, Boolean, Number, String, Array, Object };
-  Kind kind = Kind::Null;
-  std::string text;  // a number as written, or a string's characters
-  std::vector<Json> items;
-  std::vector<std::pair<std::string, Json>> members;  // in the order written
-};
-
-// Where a byte lies, for the messages: line and column, both from 1, the
-// column counting characters.
-std::string Where(std::string_view text, std::size_t pos) {
-  std::size_t line = 1, column = 1;
-  for (std::size_t i = 0; i < pos && i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte == '\n') {
-      ++line;
-      column = 1;
-    } else if ((byte & 0xC0) != 0x80) {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-// The length of the UTF-8 sequence at `pos`, or 0 when it is not one:
-// no overlong forms, no surrogates, nothing above U+10FFFF.
-std::size_t Utf8Length(std::string_view text, std::size_t pos) {
-  const auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
-  const std::size_t left = text.size() - pos;
-  const unsigned char b0 = at(0);
-  if (b0 < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    length = 2;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    length = 3;
-    if (b0 == 0xE0) low = 0xA0;
-    if (b0 == 0xED) high = 0x9F;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    length = 4;
-    if (b0 == 0xF0) low = 0x90;
-    if (b0 == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (left < length || at(1) < low || at(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i)
-    if ((at(i) & 0xC0) != 0x80) return 0;
-  return length;
-}
-
-void CheckText(std::string_view text) {
-  if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos)
-    throw Fault{"it is not a text file (it holds a zero byte at " + Where(text, zero) + ")"};
-  for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t length = Utf8Length(text, pos);
-    if (length == 0) throw Fault{"it is not UTF-8 text (at " + Where(text, pos) + ")"};
-    pos += length;
-  }
-}
-
-// A strict reader of one JSON text (RFC 8259).
-class Parser {
- public:
-  explicit Parser(std::string_view text) : text_(text) {}
-
-  Json Document() {
-    SkipSpace();
-    Json value = Value(0);
-    SkipSpace();
-    if (pos_ != text_.size())
-      throw Fault{"there is more text after the end of the example, at " + Where(text_, pos_)};
-    return value;
-  }
-
- private:
-  // An example nests two levels; anything much deeper is not one.
-  static constexpr int MaxDepth = 16;
-
-  bool AtEnd() const { return pos_ >= text_.size(); }
-  char Peek() const { return text_[pos_]; }
-
-  [[noreturn]] void Unexpected(std::string_view expected) const {
-    if (AtEnd())
-      throw Fault{"it ends in the middle of the example, at " + Where(text_, pos_) +
-                  ": the file may be cut short"};
-    throw Fault{"it is not valid JSON: " + std::string(expected) + " was expected at " +
-                Where(text_, pos_)};
-  }
-
-  void SkipSpace() {
-    while (!AtEnd() && (Peek() == ' ' || Peek() == '\t' || Peek() == '\n' || Peek() == '\r')) ++pos_;
-  }
-
-  void Expect(char c, std::string_view expected) {
-    if (AtEnd() || Peek() != c) Unexpected(expected);
-    ++pos_;
-  }
-
-  Json Value(int depth) {
-    if (depth > MaxDepth) throw Fault{"it nests deeper than an example does, at " + Where(text_, pos_)};
-    if (AtEnd()) Unexpected("a value");
-    switch (Peek()) {
-      case '{': return Object(depth);
-      case '[': return Array(depth);
-      case '"': return Json{Json::Kind::String, String(), {}, {}};
-      case 't': Literal("true"); return Json{Json::Kind::Boolean, "true", {}, {}};
-      case 'f': Literal("false"); return Json{Json::Kind::Boolean, "false", {}, {}};
-      case 'n': Literal("null"); return Json{};
-      default: return Json{Json::Kind::Number, Number(), {}, {}};
-    }
-  }
-
-  Json Object(int depth) {
-    Json object{Json::Kind::Object, {}, {}, {}};
-    ++pos_;  // {
-    SkipSpace();
-    if (!AtEnd() && Peek() == '}') {
-      ++pos_;
-      return object;
-    }
-    for (;;) {
-      SkipSpace();
-      if (AtEnd() || Peek() != '"') Unexpected("a key in double quotes");
-      std::string key = String();
-      SkipSpace();
-      Expect(':', "\":\"");
-      SkipSpace();
-      object.members.emplace_back(std::move(key), Value(depth + 1));
-      SkipSpace();
-      if (!AtEnd() && Peek() == ',') {
-        ++pos_;
-        continue;
-      }
-      Expect('}', "\",\" or \"}\"");
-      return object;
-    }
-  }
-
-  Json Array(int depth) {
-    Json array{Json::Kind::Array, {}, {}, {}};
-    ++pos_;  // [
-    SkipSpace();
-    if (!AtEnd() && Peek() == ']') {
-      ++pos_;
-      return array;
-    }
-    for (;;) {
-      SkipSpace();
-      array.items.push_back(Value(depth + 1));
-      SkipSpace();
-      if (!AtEnd() && Peek() == ',') {
-        ++pos_;
-        continue;
-      }
-      Expect(']', "\",\" or \"]\"");
-      return array;
-    }
-  }
-
-  void Literal(std::string_view word) {
-    for (char c : word) Expect(c, "a value");
-  }
-
-  void Digits() {
-    if (AtEnd() || Peek() < '0' || Peek() > '9') Unexpected("a digit");
-    while (!AtEnd() && Peek() >= '0' && Peek() <= '9') ++pos_;
-  }
-
-  std::string Number() {
-    const std::size_t start = pos_;
-    if (Peek() == '-') ++pos_;
-    if (!AtEnd() && Peek() == '0') {
-      ++pos_;
-    } else {
-      if (AtEnd() || Peek() < '1' || Peek() > '9') Unexpected("a value");
-      Digits();
-    }
-    if (!AtEnd() && Peek() == '.') {
-      ++pos_;
-      Digits();
-    }
-    if (!AtEnd() && (Peek() == 'e' || Peek() == 'E')) {
-      ++pos_;
-      if (!AtEnd() && (Peek() == '+' || Peek() == '-')) ++pos_;
-      Digits();
-    }
-    return std::string(text_.substr(start, pos_ - start));
-  }
-
-  unsigned Hex4() {
-    unsigned value = 0;
-    for (int i = 0; i < 4; ++i) {
-      if (AtEnd()) Unexpected("a hexadecimal digit");
-      const char c = Peek();
-      unsigned digit = 0;
-      if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
-      else if (c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
-      else if (c >= 'A' && c <= 'F') digit = static_cast<unsigned>(c - 'A' + 10);
-      else Unexpected("a hexadecimal digit");
-      value = value * 16 + digit;
-      ++pos_;
-    }
-    return value;
-  }
-
-  static void AppendUtf8(std::string& out, unsigned code) {
-    if (code < 0x80) {
-      out += static_cast<char>(code);
-    } else if (code < 0x800) {
-      out += static_cast<char>(0xC0 | (code >> 6));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-      out += static_cast<char>(0xE0 | (code >> 12));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (code >> 18));
-      out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-  }
-
-  // A string in double quotes, its escapes resolved. The text is already
-  // known to be UTF-8.
-  std::string String() {
-    std::string out;
-    ++pos_;  // "
-    for (;;) {
-      if (AtEnd()) Unexpected("a closing double quote");
-      const char c = Peek();
-      if (c == '"') {
-        ++pos_;
-        return out;
-      }
-      if (static_cast<unsigned char>(c) < 0x20) Unexpected("a closing double quote on the same line");
-      ++pos_;
-      if (c != '\\') {
-        out += c;
-        continue;
-      }
-      if (AtEnd()) Unexpected("an escape");
-      const char e = Peek();
-      ++pos_;
-      switch (e) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case '/': out += '/'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
-        case 'u': {
-          unsigned code = Hex4();
-          if (code >= 0xDC00 && code <= 0xDFFF) Unexpected("a character, not half of one,");
-          if (code >= 0xD800 && code <= 0xDBFF) {
-            Expect('\\', "the second half of a character");
-            Expect('u', "the second half of a character");
-            const unsigned low = Hex4();
-            if (low < 0xDC00 || low > 0xDFFF) Unexpected("the second half of a character");
-            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-          }
-          AppendUtf8(out, code);
-          break;
-        }
-        default: --pos_; Unexpected("an escape");
-      }
-    }
-  }
-
-  std::string_view text_;
-  std::size_t pos_ = 0;
-};
-
 // ------------------------------------------------------------ checking
 
 // A value as it may be quoted in a message: short, on one line.
-std::string Shown(const Json& value) {
-  if (value.kind == Json::Kind::Number) return value.text.size() <= 24 ? value.text : value.text.substr(0, 24) + "…";
+std::string Shown(const JsonValue& value) {
+  if (value.kind == JsonValue::Kind::Number) return value.text.size() <= 24 ? value.text : value.text.substr(0, 24) + "…";
   std::string shown;
   std::size_t characters = 0;
   for (std::size_t i = 0; i < value.text.size(); ++i) {
@@ -370,14 +94,14 @@ std::string Shown(const Json& value) {
   return Quoted(shown);
 }
 
-std::string KindName(Json::Kind kind) {
+std::string KindName(JsonValue::Kind kind) {
   switch (kind) {
-    case Json::Kind::Null: return "null";
-    case Json::Kind::Boolean: return "true or false";
-    case Json::Kind::Number: return "a number";
-    case Json::Kind::String: return "a text";
-    case Json::Kind::Array: return "a list";
-    case Json::Kind::Object: break;
+    case JsonValue::Kind::Null: return "null";
+    case JsonValue::Kind::Boolean: return "true or false";
+    case JsonValue::Kind::Number: return "a number";
+    case JsonValue::Kind::String: return "a text";
+    case JsonValue::Kind::Array: return "a list";
+    case JsonValue::Kind::Object: break;
   }
   return "a group of keys";
 }
@@ -385,13 +109,13 @@ std::string KindName(Json::Kind kind) {
 // The keys of one JSON object, each taken once.
 class Keys {
  public:
-  Keys(const Json& object, std::string prefix) : object_(object), prefix_(std::move(prefix)) {}
+  Keys(const JsonValue& object, std::string prefix) : object_(object), prefix_(std::move(prefix)) {}
 
   std::string Path(std::string_view key) const { return Quoted(prefix_ + std::string(key)); }
 
   // The value of `key`, or nothing; a key written twice is a fault.
-  const Json* Find(std::string_view key) {
-    const Json* found = nullptr;
+  const JsonValue* Find(std::string_view key) {
+    const JsonValue* found = nullptr;
     for (const auto& [name, value] : object_.members) {
       if (name != key) continue;
       if (found != nullptr) throw Fault{"the key " + Path(key) + " appears twice"};
@@ -401,18 +125,18 @@ class Keys {
     return found;
   }
 
-  const Json& Get(std::string_view key) {
-    const Json* value = Find(key);
+  const JsonValue& Get(std::string_view key) {
+    const JsonValue* value = Find(key);
     if (value == nullptr) throw Fault{"the key " + Path(key) + " is missing"};
     return *value;
   }
 
   std::int64_t Integer(std::string_view key, std::int64_t min, std::int64_t max) {
-    const Json& value = Get(key);
+    const JsonValue& value = Get(key);
     const std::string range = min == max ? std::to_string(min)
                                          : "a whole number from " + std::to_string(min) + " to " +
                                                std::to_string(max);
-    if (value.kind != Json::Kind::Number)
+    if (value.kind != JsonValue::Kind::Number)
       throw Fault{Path(key) + " must be " + range + ", not " + KindName(value.kind)};
     std::int64_t number = 0;
     const char* first = value.text.data();
@@ -426,20 +150,20 @@ class Keys {
   // The index of the value of `key` among `choices`.
   template <std::size_t N>
   std::size_t Choice(std::string_view key, const std::array<std::string_view, N>& choices) {
-    const Json& value = Get(key);
-    if (value.kind == Json::Kind::String)
+    const JsonValue& value = Get(key);
+    if (value.kind == JsonValue::Kind::String)
       for (std::size_t i = 0; i < N; ++i)
         if (value.text == choices[i]) return i;
     std::string allowed;
     for (std::size_t i = 0; i < N; ++i)
       allowed += (i == 0 ? "" : i + 1 == N ? " or " : ", ") + Quoted(choices[i]);
     throw Fault{Path(key) + " must be " + allowed + ", not " +
-                (value.kind == Json::Kind::String ? Shown(value) : KindName(value.kind))};
+                (value.kind == JsonValue::Kind::String ? Shown(value) : KindName(value.kind))};
   }
 
-  const Json& Group(std::string_view key) {
-    const Json& value = Get(key);
-    if (value.kind != Json::Kind::Object)
+  const JsonValue& Group(std::string_view key) {
+    const JsonValue& value = Get(key);
+    if (value.kind != JsonValue::Kind::Object)
       throw Fault{Path(key) + " must be a group of keys in braces, not " + KindName(value.kind)};
     return value;
   }
@@ -454,21 +178,21 @@ class Keys {
   }
 
  private:
-  const Json& object_;
+  const JsonValue& object_;
   std::string prefix_;
   std::vector<std::string> taken_;
 };
 
-Example Check(const Json& document) {
+Example Check(const JsonValue& document) {
   const std::string notExample =
       "it is not a Tarnwick example: it does not begin with \"format\": " + Quoted(FormatName);
-  if (document.kind != Json::Kind::Object) throw Fault{notExample};
+  if (document.kind != JsonValue::Kind::Object) throw Fault{notExample};
   Keys top(document, "");
-  const Json* format = top.Find("format");
-  if (format == nullptr || format->kind != Json::Kind::String || format->text != FormatName)
+  const JsonValue* format = top.Find("format");
+  if (format == nullptr || format->kind != JsonValue::Kind::String || format->text != FormatName)
     throw Fault{notExample};
-  const Json& version = top.Get("version");
-  if (version.kind == Json::Kind::Number) {
+  const JsonValue& version = top.Get("version");
+  if (version.kind == JsonValue::Kind::Number) {
     std::int64_t number = 0;
     const auto [end, error] = std::from_chars(version.text.data(), version.text.data() + version.text.size(), number);
     if (error == std::errc{} && end == version.text.data() + version.text.size() && number > FormatVersion)
@@ -483,13 +207,17 @@ Example Check(const Json& document) {
     const std::string_view key = GeneKeys[static_cast<std::size_t>(L - 1)];
     Keys gene(top.Group(key), std::string(key) + ".");
     ParameterBars& bars = e.bars[L];
-    bars.a = static_cast<int>(gene.Integer("a_bar", 0, ParameterBarMax));
-    bars.d = static_cast<int>(gene.Integer("d_bar", 0, ParameterBarMax));
-    bars.p = static_cast<int>(gene.Integer("p_bar", 0, ParameterBarMax));
+    const auto position = [&gene](std::string_view key, const BarEncoding& encoding) {
+      return static_cast<int>(gene.Integer(key, encoding.settings.min, encoding.settings.max));
+    };
+    bars.a = position("a_bar", aEncoding);
+    bars.d = position("d_bar", dEncoding);
+    bars.p = position("p_bar", pEncoding);
     gene.NoOthers();
   }
-  e.residualVarianceBar = static_cast<int>(top.Integer("residual_variance_bar", 0, ResidualVarianceBarMax));
-  e.scaleBar = static_cast<int>(top.Integer("scale_bar", ScaleBarMin, ScaleBarMax));
+  const BarSettings& residual = proSpecVarEncoding.settings;
+  e.residualVarianceBar = static_cast<int>(top.Integer("residual_variance_bar", residual.min, residual.max));
+  e.scaleBar = static_cast<int>(top.Integer("scale_bar", ScaleBarSettings.min, ScaleBarSettings.max));
   e.genoFilter = static_cast<std::int32_t>(top.Choice("histogram_shows", FilterNames));
   e.population = top.Integer("population", FirstPopulationShown, LastPopulation);
   e.generatorState = static_cast<std::uint32_t>(top.Integer("generator_state", 0, UINT32_MAX));
@@ -513,8 +241,10 @@ ExampleReading ReadExample(std::string_view text) {
     // A byte order mark, as some editors write one, is not part of the text.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) throw Fault{"it is empty"};
-    CheckText(text);
-    return {Check(Parser(text).Document()), {}};
+    // An example nests two levels; anything much deeper is not one.
+    const JsonReading json = ReadJson(text, {"the example", "an example", 16});
+    if (!json.value) throw Fault{json.fault};
+    return {Check(*json.value), {}};
   } catch (const Fault& fault) {
     return {std::nullopt, fault.text};
   }

@@ -16,10 +16,9 @@
 //     "generator_state": 1893207425
 //   }
 //
-// The parameters are kept as the scroll-bar positions that set them (a is
-// position * 0.01, d is (position - 50) * 0.02, p is position * 0.01, the
-// residual variance position * 0.02), so every value is one the window can
-// hold. "population" counts the populations drawn since the program started
+// The parameters are kept as the positions of the bars that set them (their
+// encodings and ranges are those of bar_encoding.h), so every value is one
+// the window can hold. The text is read as JSON by json_reader.h. "population" counts the populations drawn since the program started
 // and "generator_state" is the state from which that population was drawn;
 // the two always belong together.
 
@@ -47,10 +46,8 @@ struct Example {
   std::uint32_t generatorState = 0;
 };
 
-// Ranges of the positions, and the largest file that is read at all.
-inline constexpr int ParameterBarMax = 100;       // 0 to 100
-inline constexpr int ResidualVarianceBarMax = 20;  // 0 to 20
-inline constexpr int ScaleBarMin = 1, ScaleBarMax = 10;
+// The populations an example may show, and the largest file that is read
+// at all. The bars' ranges are those of bar_encoding.h.
 inline constexpr std::int64_t FirstPopulationShown = 2;  // start-up draws two
 inline constexpr std::int64_t LastPopulation = (std::int64_t{1} << 53) - 1;
 inline constexpr std::size_t ExampleMaxBytes = 64 * 1024;

@@ -1,12 +1,20 @@
 #pragma once
-// Single-locus quantities of the additive-dominance model for locus L.
+// The values of locus L that the model stores, from its stored parameters
+// and the formulas of locus_formulas.h.
 //
 // ComputeLocusValues stores the mean-centred values of L, the three row
-// totals and the regression line of the true values; the other quantities are never stored and are evaluated, in
-// Extended, whenever they are needed. The weighted values use the stored
-// mean-centred values, so call them after ComputeLocusValues(L).
+// totals and the regression line of the true values. Everything else is
+// evaluated, in Extended, whenever it is needed; the quantities that use the
+// mean-centred values read the stored ones, so call them after
+// ComputeLocusValues(L).
 
+#include <cstdint>
+
+#include "locus_formulas.h"
 #include "model_state.h"
+
+// The stored Single parameters a, d, p of locus L.
+LocusParameters ParametersOf(Locus L);
 
 void ComputeLocusValues(Locus L);
 
@@ -19,11 +27,10 @@ void ComputeRegressionLine(Locus L);
 // regIntercept + k * regSlope.
 Extended RegressionValue(int k);
 
-Extended q(Locus L);          // 1 - p
-Extended freqA2A2(Locus L);   // q * q
-Extended freqA1A2(Locus L);   // (2 * p) * q
-Extended freqA1A1(Locus L);   // p * p
-Extended gfmina(Locus L);     // freqA2A2 * meanminusa[L]
-Extended gfd(Locus L);        // freqA1A2 * meand[L]
-Extended gfplusa(Locus L);    // freqA1A1 * meanplusa[L]
-Extended totval(Locus L);     // ((-a) + d) + a
+// The stored mean-centred value of genotype `code`: meanminusa (A2A2),
+// meand (A1A2) or meanplusa (A1A1) of L; 0 for any other code.
+Extended MeanCentredValue(Locus L, std::int32_t code);
+
+// The stored mean-centred value of genotype `code` times its frequency.
+Extended WeightedMeanCentredValue(Locus L, std::int32_t code);
+

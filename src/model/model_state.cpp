@@ -5,12 +5,9 @@
 TModelState ModelState;
 
 void InitialiseModel() {
-  for (Locus L : {1, 2}) {
-    const InitialPositions& at = InitialGenePositions[L - 1];
-    ModelState.a[L] = aEncoding.ValueAt(at.a);
-    ModelState.d[L] = dEncoding.ValueAt(at.d);
-    ModelState.p[L] = pEncoding.ValueAt(at.p);
-  }
-  ModelState.proSpecVar = proSpecVarEncoding.ValueAt(InitialProSpecVarPosition);
+  for (Locus L : {1, 2})
+    for (const BarEncoding* e : {&aEncoding, &dEncoding, &pEncoding})
+      e->field(ModelState, L) = e->ValueAt(e->settings.StartOf(L));
+  ModelState.proSpecVar = proSpecVarEncoding.ValueAt(proSpecVarEncoding.settings.StartOf(1));
   ModelState.curGene = 1;
 }

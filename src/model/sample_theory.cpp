@@ -1,15 +1,12 @@
 #include "sample_theory.h"
 
-
-#include "breeding_values.h"
 #include "histogram.h"
-#include "simulation.h"
+#include "locus_values.h"
 
 Extended ExpectedContribution(Locus L) {
-  Extended sum = 0;
-  for (std::int32_t code : {A2A2, A1A2, A1A1})
-    sum += GenotypeFrequency(L, code) * MeanCentredValue(L, code);
-  return sum;
+  // 0 + : a sum of zero contributions is +0, whatever the zeros' signs.
+  return 0 + FrequencyWeightedSum(ParametersOf(L), MeanCentredValue(L, A2A2), MeanCentredValue(L, A1A2),
+                                  MeanCentredValue(L, A1A1));
 }
 
 SampleSummary SummariseSample(std::int32_t filter) {
@@ -37,7 +34,7 @@ SampleSummary SummariseSample(std::int32_t filter) {
 SampleExpectation ExpectSample(std::int32_t filter) {
   SampleExpectation e;
   const auto geneticVariance = [](Locus L) {
-    const VarianceComponents v = LocusVariance(L);
+    const VarianceComponents v = LocusVariance(ParametersOf(L));
     return v.additive + v.dominance;
   };
   const Extended residual = ModelState.proSpecVar;
@@ -49,7 +46,7 @@ SampleExpectation ExpectSample(std::int32_t filter) {
   } else {
     const GenotypeClass c = FilteredClass(filter);
     const Locus other = 3 - c.L;
-    e.frequency = GenotypeFrequency(c.L, c.code);
+    e.frequency = GenotypeFrequency(ParametersOf(c.L), c.code);
     e.genotypeValue = MeanCentredValue(c.L, c.code);
     e.otherGenes = ExpectedContribution(other);
     e.variance = geneticVariance(other) + residual;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "breeding_values.h"
+#include "locus_values.h"
 #include "random_source.h"
 
 namespace {
@@ -12,17 +12,18 @@ namespace {
 // changes while a population is drawn, so they are formed once per run.
 struct LocusDraw {
   Extended p;
-  Extended low;   // L = p * p: a draw at or below it is A1A1
-  Extended high;  // H = p * p + (2 * p) * (1 - p): a draw at or above it is A2A2
+  Extended low;   // L = p^2: a draw at or below it is A1A1
+  Extended high;  // H = p^2 + 2pq: a draw at or above it is A2A2
   std::array<Single, 4> value;  // indexed by genotype code
 };
 
 LocusDraw PrepareLocus(Locus g) {
-  const Extended p = ModelState.p[g];
-  return {p,
-          p * p,
-          p * p + (2 * p) * (1 - p),
-          {0, ModelState.meanminusa[g], ModelState.meand[g], ModelState.meanplusa[g]}};
+  const LocusParameters x = ParametersOf(g);
+  const Extended low = GenotypeFrequency(x, A1A1);
+  std::array<Single, 4> value{};
+  for (std::int32_t code : {NoGenotype, A2A2, A1A2, A1A1})
+    value[static_cast<std::size_t>(code)] = static_cast<Single>(MeanCentredValue(g, code));
+  return {x.p, low, low + GenotypeFrequency(x, A1A2), value};
 }
 
 // Draws one genotype code from the three threshold tests, each evaluated on
@@ -62,14 +63,6 @@ void DrawGenotypes() {
     phen = Add(phen, locus2.value[geno[2]]);
     ModelState.indPhen[i] = phen;
   }
-}
-
-VarianceComponents LocusVariance(Locus L) {
-  const Extended d = ModelState.d[L];
-  const Extended p = ModelState.p[L];
-  const Extended alpha = AverageEffect(L);
-  const Extended dominance = ((2 * p) * (1 - p)) * d;
-  return {alpha * alpha * ((2 * p) * (1 - p)), dominance * dominance};
 }
 
 void DrawEnvironment() {

@@ -1,6 +1,7 @@
 #pragma once
 // Simulation of a population of PopSize individuals, in three phases that
-// must run in this order: genotypes, variance components, environment.
+// must run in this order: genotypes, variance components (LocusVariance of
+// locus_formulas.h, of each locus's stored parameters), environment.
 
 #include "model_state.h"
 
@@ -12,18 +13,10 @@ inline constexpr std::uint64_t UniformDrawsPerPopulation = 4 * PopSize;
 // sets indGeno and the genetic part of indPhen.
 void DrawGenotypes();
 
-struct VarianceComponents {
-  Extended additive;   // VA = 2p(1-p) alpha^2
-  Extended dominance;  // VD = (2p(1-p)d)^2
-};
-
 // The genetic part of a phenotype with genotype codes `atA` and `atB`: the
 // stored mean-centred values of the two genotypes (0 for code 0), added as
 // the simulation adds them, Gene A first and each sum rounded to Single.
 Single GeneticValue(std::int32_t atA, std::int32_t atB);
-
-// Phase 2: the variance components of locus L from its parameters alone.
-VarianceComponents LocusVariance(Locus L);
 
 // Phase 3: draws the environmental deviate of every individual (2000 uniform
 // draws) and adds it to indPhen.

@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "bar_encoding.h"
 #include "bundled_fonts.h"
 
 #include <QApplication>
@@ -235,7 +236,7 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
 
 TScrollBar::TScrollBar(QWidget* parent) : TControl<QScrollBar>(parent) {
   setOrientation(Qt::Horizontal);
-  setRange(0, 100);
+  setRange(ParameterBarMin, ParameterBarMax);
   setSingleStep(1);
   setPageStep(1);
   // A tab stop, and focused by a click as well.

@@ -154,7 +154,8 @@ class TListBox : public TControl<QListWidget> {
                                                        const QEvent* event) const override;
 };
 
-// A horizontal scroll bar over the range 0 to 100.
+// A horizontal scroll bar over the range of the parameter bars
+// (ParameterBarMin to ParameterBarMax of bar_encoding.h).
 class TScrollBar : public TControl<QScrollBar> {
   Q_OBJECT
 

@@ -8,7 +8,6 @@
 #include "locus_values.h"
 #include "main_window.h"
 #include "random_source.h"
-#include "simulation.h"
 
 namespace {
 
@@ -35,8 +34,7 @@ Example TForm1::CurrentExample() const {
   e.scaleBar = TrackBar1->Position();
   e.genoFilter = ModelState.genoFilter;
   e.population = populationsDrawn_;
-  // The population in the window took the generator's last draws.
-  e.generatorState = GeneratorStateAfter(genState, (std::uint64_t{1} << 32) - UniformDrawsPerPopulation);
+  e.generatorState = GeneratorStateBefore(populationsDrawn_);
   return e;
 }
 

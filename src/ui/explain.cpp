@@ -73,16 +73,18 @@ Locus CurrentLocus(const TForm1& form) { return form.Gene->ItemIndex() + 1; }
 // model's own functions.
 std::map<QString, Extended> LocusNumbers(Locus L) {
   const TModelState& m = ModelState;
-  const VarianceComponents v = LocusVariance(L);
+  const LocusParameters x = ParametersOf(L);
+  const VarianceComponents v = LocusVariance(x);
   return {
       {"a", m.a[L]},          {"d", m.d[L]},          {"p", m.p[L]},
-      {"q", q(L)},            {"minus_a", -Extended(m.a[L])},
-      {"fA2A2", freqA2A2(L)}, {"fA1A2", freqA1A2(L)}, {"fA1A1", freqA1A1(L)},
-      {"M", PopulationMean(L)},
+      {"q", AlleleFrequencyA2(x)}, {"minus_a", GenotypicValue(x, A2A2)},
+      {"fA2A2", GenotypeFrequency(x, A2A2)}, {"fA1A2", GenotypeFrequency(x, A1A2)},
+      {"fA1A1", GenotypeFrequency(x, A1A1)}, {"M", PopulationMean(x)},
       {"mm", m.meanminusa[L]}, {"md", m.meand[L]},    {"mp", m.meanplusa[L]},
-      {"gfm", gfmina(L)},     {"gfd", gfd(L)},        {"gfp", gfplusa(L)},
-      {"totval", totval(L)},  {"GPop", m.GPop},       {"PPop", m.PPop},
-      {"GPPop", m.GPPop},     {"alpha", AverageEffect(L)},
+      {"gfm", WeightedMeanCentredValue(L, A2A2)}, {"gfd", WeightedMeanCentredValue(L, A1A2)},
+      {"gfp", WeightedMeanCentredValue(L, A1A1)},
+      {"totval", SumOfGenotypicValues(x)}, {"GPop", m.GPop}, {"PPop", m.PPop},
+      {"GPPop", m.GPPop},     {"alpha", AverageEffect(x)},
       {"VA", v.additive},     {"VD", v.dominance},
   };
 }
@@ -147,15 +149,15 @@ struct BarReading {
   int PositionOf(Extended value) const {
     return encoding ? encoding->PositionOf(static_cast<Single>(value)) : Round(value);
   }
-  Extended Step() const { return encoding ? encoding->scale : 1; }
+  Extended Step() const { return encoding ? encoding->settings.step : ScaleBarSettings.step; }
 };
 
 constexpr BarReading BarReadings[] = {
-    {"aBar", &aEncoding, 2},
-    {"dBar", &dEncoding, 2},
-    {"pBar", &pEncoding, 3},
-    {"proSpecVarBar", &proSpecVarEncoding, 2},
-    {"TrackBar1", nullptr, 0},
+    {"aBar", &aEncoding, aEncoding.settings.decimals},
+    {"dBar", &dEncoding, dEncoding.settings.decimals},
+    {"pBar", &pEncoding, pEncoding.settings.decimals},
+    {"proSpecVarBar", &proSpecVarEncoding, proSpecVarEncoding.settings.decimals},
+    {"TrackBar1", nullptr, ScaleBarSettings.decimals},
 };
 
 std::optional<BarReading> ReadingOf(const QWidget* bar) {
@@ -185,9 +187,9 @@ QString BarTip(const TForm1& form, const QAbstractSlider* bar, const ControlText
 QString GeneTip(const TForm1& form, const ControlText& row) {
   const Locus L = CurrentLocus(form);
   const Numbers numbers = {{"gene", GeneName(L)},
-                           {"a", Num(ModelState.a[L], 2)},
-                           {"d", Num(ModelState.d[L], 2)},
-                           {"p", Num(ModelState.p[L])}};
+                           {"a", Num(ModelState.a[L], aEncoding.settings.decimals)},
+                           {"d", Num(ModelState.d[L], dEncoding.settings.decimals)},
+                           {"p", Num(ModelState.p[L], pEncoding.settings.decimals)}};
   return Paragraphs(Utf8(row.what), Utf8(row.formula), Fill(row.now, numbers), {});
 }
 
@@ -207,7 +209,7 @@ QString FilterTip(const TForm1& form, const QWidget* button, const ControlText& 
   if (filter != 0) {
     const Locus L = FilteredClass(filter).L;
     numbers["p"] = Num(ModelState.p[L]);
-    numbers["q"] = Num(q(L));
+    numbers["q"] = Num(AlleleFrequencyA2(ParametersOf(L)));
   }
   return Paragraphs(Utf8(row.what), Utf8(row.formula), Fill(row.now, numbers), {});
 }
@@ -224,26 +226,24 @@ QString Cells(const QString& heading, const std::function<Extended(std::int32_t)
 QString PlotTip(const TForm1& form, const ControlText& row) {
   const Locus L = CurrentLocus(form);
   const TModelState& m = ModelState;
-  const auto trueValue = [&](std::int32_t code) -> Extended {
-    return code == A1A1 ? Extended(m.a[L]) : code == A1A2 ? Extended(m.d[L]) : -Extended(m.a[L]);
-  };
+  const LocusParameters x = ParametersOf(L);
   QString html = QStringLiteral("<p><b>%1</b></p>").arg(Utf8(row.what).toHtmlEscaped());
   html += QStringLiteral("<p>%1:</p><table cellspacing=0>").arg(GeneName(L));
   html += QStringLiteral("<tr><td></td><td align=right>&nbsp;&nbsp;22 (A2A2)</td>"
                          "<td align=right>&nbsp;&nbsp;12 (A1A2)</td><td align=right>&nbsp;&nbsp;11 (A1A1)</td></tr>");
-  html += Cells(QStringLiteral("True value (red)"), trueValue);
+  html += Cells(QStringLiteral("True value (red)"), [x](std::int32_t code) { return GenotypicValue(x, code); });
   html += Cells(QStringLiteral("Regression (blue)"),
                 [](std::int32_t code) { return RegressionValue(code - 1); });
   html += Cells(QStringLiteral("Mean-centred (green)"),
                 [L](std::int32_t code) { return MeanCentredValue(L, code); });
-  html += Cells(QStringLiteral("Frequency"), [L](std::int32_t code) { return GenotypeFrequency(L, code); });
+  html += Cells(QStringLiteral("Frequency"), [x](std::int32_t code) { return GenotypeFrequency(x, code); });
   html += Cells(QStringLiteral("Breeding value"), [L](std::int32_t code) { return BreedingValue(L, code); });
   html += Cells(QStringLiteral("Dominance deviation"),
                 [L](std::int32_t code) { return DominanceDeviation(L, code); });
   html += QStringLiteral("</table>");
   html += QStringLiteral("<p>%1 Its intercept is %2, its slope %3.</p>")
               .arg(Utf8(row.formula).toHtmlEscaped(), Num(m.regIntercept), Num(m.regSlope));
-  html += QStringLiteral("<p>%1</p>").arg(Fill(row.now, {{"alpha", Num(AverageEffect(L))}}).toHtmlEscaped());
+  html += QStringLiteral("<p>%1</p>").arg(Fill(row.now, {{"alpha", Num(AverageEffect(x))}}).toHtmlEscaped());
   return html;
 }
 
@@ -320,7 +320,7 @@ QString HistogramTip(const TForm1& form) {
 
   // Where the expected numbers come from.
   const auto genetic = [](Locus L) {
-    const VarianceComponents v = LocusVariance(L);
+    const VarianceComponents v = LocusVariance(ParametersOf(L));
     return Num(v.additive + v.dominance);
   };
   QString theory;
@@ -496,14 +496,13 @@ QString BarValueText(const QWidget* widget) {
 
 QString PlotSummary(const TForm1& form) {
   const Locus L = CurrentLocus(form);
-  const TModelState& m = ModelState;
-  const auto three = [](Extended x22, Extended x12, Extended x11) {
-    return QStringLiteral("22: %1, 12: %2, 11: %3").arg(Num(x22), Num(x12), Num(x11));
+  const auto three = [](const std::function<Extended(std::int32_t)>& value) {
+    return QStringLiteral("22: %1, 12: %2, 11: %3").arg(Num(value(A2A2)), Num(value(A1A2)), Num(value(A1A1)));
   };
   return QStringLiteral("%1. True values %2. Regression values %3. Mean-centred values %4.")
-      .arg(GeneName(L), three(-Extended(m.a[L]), m.d[L], m.a[L]),
-           three(RegressionValue(0), RegressionValue(1), RegressionValue(2)),
-           three(m.meanminusa[L], m.meand[L], m.meanplusa[L]));
+      .arg(GeneName(L), three([L](std::int32_t code) { return GenotypicValue(ParametersOf(L), code); }),
+           three([](std::int32_t code) { return RegressionValue(code - A2A2); }),
+           three([L](std::int32_t code) { return MeanCentredValue(L, code); }));
 }
 
 QString HistogramSummary(const TForm1& form) {

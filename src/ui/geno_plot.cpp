@@ -74,9 +74,7 @@ void PaintGenoPlot(TCanvas& canvas, int W, int H, Locus L, QColor btnFace) {
   // Mean-centred values.
   canvas.SetPenColor(clGreen);
   canvas.SetBrushColor(clWhite);
-  Mark(canvas, g.GenoX(0), g.ValueY(m.meanminusa[L]));
-  Mark(canvas, g.GenoX(1), g.ValueY(m.meand[L]));
-  Mark(canvas, g.GenoX(2), g.ValueY(m.meanplusa[L]));
+  for (int k = 0; k < 3; ++k) Mark(canvas, g.GenoX(k), g.ValueY(MeanCentredValue(L, A2A2 + k)));
 
   // The regression line of the true values on the gene counts.
   canvas.SetPenColor(clBlue);
@@ -87,9 +85,7 @@ void PaintGenoPlot(TCanvas& canvas, int W, int H, Locus L, QColor btnFace) {
   // True genotypic values, drawn last so that they cover the others.
   canvas.SetPenColor(clRed);
   canvas.SetBrushColor(clRed);
-  Mark(canvas, g.GenoX(0), g.ValueY(-Extended(m.a[L])));
-  Mark(canvas, g.GenoX(1), g.ValueY(Extended(m.d[L])));
-  Mark(canvas, g.GenoX(2), g.ValueY(Extended(m.a[L])));
+  for (int k = 0; k < 3; ++k) Mark(canvas, g.GenoX(k), g.ValueY(GenotypicValue(ParametersOf(L), A2A2 + k)));
 
   canvas.SetPenColor(clBlack);
 }

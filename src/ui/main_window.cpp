@@ -308,7 +308,8 @@ std::vector<PanelRow> Panels() {
            LabelRow{CONTROL(Label11), {14, 104, 41, 13}, "Residual"},
            LabelRow{CONTROL(Label9), {6, 56, 21, 13}, "add."},
            LabelRow{CONTROL(Label30), {6, 79, 23, 13}, "dom."},
-           TrackBarRow{CONTROL(proSpecVarBar), {8, 133, 108, 17}, 0, 20, InitialProSpecVarPosition, false,
+           TrackBarRow{CONTROL(proSpecVarBar), {8, 133, 108, 17}, proSpecVarEncoding.settings.min,
+                       proSpecVarEncoding.settings.max, proSpecVarEncoding.settings.StartOf(1), false,
                        "Residual variance"},
            EditRow{CONTROL(qtlVarA), 30, 54, "Additive variance of Gene A"},
            EditRow{CONTROL(qtlVarB), 78, 54, "Additive variance of Gene B"},
@@ -321,7 +322,8 @@ std::vector<PanelRow> Panels() {
 // The controls of the window itself, below the histogram, after the panels.
 std::vector<Row> WindowRows() {
   return {
-      TrackBarRow{CONTROL(TrackBar1), {360, 406, 257, 17}, 1, 10, 4, true,
+      TrackBarRow{CONTROL(TrackBar1), {360, 406, 257, 17}, ScaleBarSettings.min, ScaleBarSettings.max,
+                  ScaleBarSettings.StartOf(1), true,
                   "Scale of the histogram's x-axis"},
       LabelRow{CONTROL(minLabel), {384, 384, 14, 20}, "-4", TextFont::Axis},
       LabelRow{CONTROL(Label31), {487, 385, 9, 20}, "0", TextFont::Axis},
@@ -606,7 +608,7 @@ void TForm1::gA11Click() {
 void TForm1::GenoBoxClick() { RefreshLocusView(); }
 
 void TForm1::ShowResidualVariance() {
-  proSpecVarlabel->SetCaption(FormatFixed(ModelState.proSpecVar, 2));
+  proSpecVarlabel->SetCaption(FormatFixed(ModelState.proSpecVar, proSpecVarEncoding.settings.decimals));
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -1,7 +1,9 @@
 // SimulatePopulation: a new population, and the variance components of both
 // loci in the four boxes of the variance panel.
 
+#include "bar_encoding.h"
 #include "format_fixed.h"
+#include "locus_values.h"
 #include "main_window.h"
 #include "simulation.h"
 
@@ -9,12 +11,14 @@ void TForm1::SimulatePopulation() {
   ++populationsDrawn_;
   DrawGenotypes();
 
-  const VarianceComponents geneA = LocusVariance(1);
-  const VarianceComponents geneB = LocusVariance(2);
-  qtlVarA->SetText(FormatFixed(geneA.additive, 2));
-  qtlVarB->SetText(FormatFixed(geneB.additive, 2));
-  qtlDVarA->SetText(FormatFixed(geneA.dominance, 2));
-  qtlDVarB->SetText(FormatFixed(geneB.dominance, 2));
+  const VarianceComponents geneA = LocusVariance(ParametersOf(1));
+  const VarianceComponents geneB = LocusVariance(ParametersOf(2));
+  // Variances are written as the residual variance is.
+  const int decimals = proSpecVarEncoding.settings.decimals;
+  qtlVarA->SetText(FormatFixed(geneA.additive, decimals));
+  qtlVarB->SetText(FormatFixed(geneB.additive, decimals));
+  qtlDVarA->SetText(FormatFixed(geneA.dominance, decimals));
+  qtlDVarB->SetText(FormatFixed(geneB.dominance, decimals));
 
   DrawEnvironment();
 }

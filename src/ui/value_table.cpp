@@ -36,28 +36,28 @@ void TForm1::RefreshLocusView() {
   SetParameterBars(L);
 
   WriteBoxes({
-      {alabel, [&] { return Extended(m.a[L]); }, 2},
-      {dlabel, [&] { return Extended(m.d[L]); }, 2},
-      {p1Box, [&] { return Extended(m.p[L]); }, 3},
-      {p2Box, [&] { return q(L); }, 3},
-      {a2a2Box, [&] { return freqA2A2(L); }, 3},
-      {a1a2Box, [&] { return freqA1A2(L); }, 3},
-      {a1a1Box, [&] { return freqA1A1(L); }, 3},
+      {alabel, [&] { return Extended(m.a[L]); }, aEncoding.settings.decimals},
+      {dlabel, [&] { return Extended(m.d[L]); }, dEncoding.settings.decimals},
+      {p1Box, [&] { return Extended(m.p[L]); }, pEncoding.settings.decimals},
+      {p2Box, [&] { return AlleleFrequencyA2(ParametersOf(L)); }, 3},
+      {a2a2Box, [&] { return GenotypeFrequency(ParametersOf(L), A2A2); }, 3},
+      {a1a2Box, [&] { return GenotypeFrequency(ParametersOf(L), A1A2); }, 3},
+      {a1a1Box, [&] { return GenotypeFrequency(ParametersOf(L), A1A1); }, 3},
   });
 
   ComputeLocusValues(L);
 
   WriteBoxes({
-      {minusaBox, [&] { return -Extended(m.a[L]); }, 3},
-      {dBox, [&] { return Extended(m.d[L]); }, 3},
-      {plusaBox, [&] { return Extended(m.a[L]); }, 3},
-      {meanminusaBox, [&] { return Extended(m.meanminusa[L]); }, 3},
-      {meandBox, [&] { return Extended(m.meand[L]); }, 3},
-      {meanplusaBox, [&] { return Extended(m.meanplusa[L]); }, 3},
-      {totvalBox, [&] { return totval(L); }, 3},
-      {gfminaBox, [&] { return gfmina(L); }, 3},
-      {gfdBox, [&] { return gfd(L); }, 3},
-      {gfplusaBox, [&] { return gfplusa(L); }, 3},
+      {minusaBox, [&] { return GenotypicValue(ParametersOf(L), A2A2); }, 3},
+      {dBox, [&] { return GenotypicValue(ParametersOf(L), A1A2); }, 3},
+      {plusaBox, [&] { return GenotypicValue(ParametersOf(L), A1A1); }, 3},
+      {meanminusaBox, [&] { return MeanCentredValue(L, A2A2); }, 3},
+      {meandBox, [&] { return MeanCentredValue(L, A1A2); }, 3},
+      {meanplusaBox, [&] { return MeanCentredValue(L, A1A1); }, 3},
+      {totvalBox, [&] { return SumOfGenotypicValues(ParametersOf(L)); }, 3},
+      {gfminaBox, [&] { return WeightedMeanCentredValue(L, A2A2); }, 3},
+      {gfdBox, [&] { return WeightedMeanCentredValue(L, A1A2); }, 3},
+      {gfplusaBox, [&] { return WeightedMeanCentredValue(L, A1A1); }, 3},
       {GPopBox, [&] { return Extended(m.GPop); }, 3},
       {PPopBox, [&] { return Extended(m.PPop); }, 3},
       {GPPopBox, [&] { return Extended(m.GPPop); }, 3},

@@ -26,14 +26,18 @@ TEST(BarEncoding, EveryPositionStandsForItsValueAndBack) {
     const char* bar;
     int lowest, highest;     // the bar's range
     int step, offset;        // in hundredths: value = (position - offset) * step / 100
+    int decimals;            // as the window writes the value
   } bars[] = {
-      {aEncoding, "aBar", 0, 100, 1, 0},
-      {dEncoding, "dBar", 0, 100, 2, 50},
-      {pEncoding, "pBar", 0, 100, 1, 0},
-      {proSpecVarEncoding, "proSpecVarBar", 0, 20, 2, 0},
+      {aEncoding, "aBar", 0, 100, 1, 0, 2},
+      {dEncoding, "dBar", 0, 100, 2, 50, 2},
+      {pEncoding, "pBar", 0, 100, 1, 0, 3},
+      {proSpecVarEncoding, "proSpecVarBar", 0, 20, 2, 0, 2},
   };
   for (const auto& b : bars) {
     EXPECT_STREQ(b.encoding.bar, b.bar);
+    EXPECT_EQ(b.encoding.settings.min, b.lowest) << b.bar;
+    EXPECT_EQ(b.encoding.settings.max, b.highest) << b.bar;
+    EXPECT_EQ(b.encoding.settings.decimals, b.decimals) << b.bar;
     for (int position = b.lowest; position <= b.highest; ++position) {
       SCOPED_TRACE(std::string(b.bar) + " at " + std::to_string(position));
       const Single value = b.encoding.ValueAt(position);
@@ -69,7 +73,7 @@ TEST_F(StartUp, ParametersAreThoseOfTheStartPositions) {
     EXPECT_EQ(ModelState.p[L], 0.5f);
   }
   EXPECT_EQ(ModelState.proSpecVar, Hundredths(20));
-  EXPECT_EQ(proSpecVarEncoding.PositionOf(ModelState.proSpecVar), InitialProSpecVarPosition);
+  EXPECT_EQ(proSpecVarEncoding.PositionOf(ModelState.proSpecVar), 10);
   EXPECT_EQ(ModelState.curGene, 1);
 }
 

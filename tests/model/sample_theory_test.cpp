@@ -5,7 +5,6 @@
 #include <cmath>
 #include <random>
 
-#include "breeding_values.h"
 #include "locus_values.h"
 #include "model_test_support.h"
 #include "simulation.h"
@@ -65,37 +64,56 @@ TEST_F(SampleTheoryTest, EmptyAndSingleSamplesHaveNoSpread) {
   EXPECT_EQ(one.variance, 0);
 }
 
+// Gene A: a = 1, d = 1, p = 0.5; Gene B: a = 0, d = -1, p = 0.25; a residual
+// variance of 0.25. Worked by hand with exact fractions: Gene A has M = 0.5,
+// mean-centred values -1.5, 0.5, 0.5, VA = 0.5, VD = 0.25; Gene B has
+// q = 0.75, M = -0.375, mean-centred values 0.375, -0.625, 0.375,
+// alpha = -0.5, VA = 0.375 * 0.25 = 0.09375, VD = 0.375^2 = 0.140625. Both
+// genes' weighted mean-centred values sum to exactly 0. The square roots are
+// those of the exact figures, to 25 digits (python3, decimal).
 TEST_F(SampleTheoryTest, ExpectationsFromHardyWeinbergAndTheVarianceComponents) {
-  SetFromPositions(1, 100, 100, 50);  // a = 1, d = 1, p = 0.5: VA 0.5, VD 0.25
-  SetFromPositions(2, 0, 0, 20);      // a = 0, d = -1, p = 0.2: VA 0.1152, VD 0.1024
-  ModelState.proSpecVar = 0.2f;
-  const Extended residual = ModelState.proSpecVar;
+  SetFromPositions(1, 100, 100, 50);
+  SetFromPositions(2, 0, 0, 25);
+  ModelState.proSpecVar = 0.25f;
+  const struct {
+    std::int32_t filter;
+    Extended frequency, count, genotypeValue, variance;
+    double countSd, meanSe;
+  } cases[] = {
+      {0, 1, 1000, 0, 1.234375, 0, 0.03513367330638799003631644},     // everyone
+      {3, 0.25, 250, 0.5, 0.484375, 13.69306393762915283642424,        // A1A1 at Gene A: p^2
+       0.04401704215414752286442307},
+      {4, 0.5625, 562.5, 0.375, 1.0, 15.68737549751391652459073,       // A2A2 at Gene B: q^2
+       0.04216370213557839109331858},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.filter);
+    const SampleExpectation e = ExpectSample(c.filter);
+    EXPECT_EQ(e.frequency, c.frequency);
+    EXPECT_EQ(e.count, c.count);
+    EXPECT_EQ(e.genotypeValue, c.genotypeValue);
+    EXPECT_EQ(e.otherGenes, 0);
+    EXPECT_EQ(e.mean, c.genotypeValue);
+    EXPECT_EQ(e.variance, c.variance);
+    EXPECT_NEAR(AsDouble(e.countSd), c.countSd, 1e-14);
+    EXPECT_NEAR(AsDouble(e.meanSe), c.meanSe, 1e-16);
+  }
+}
 
-  const SampleExpectation all = ExpectSample(0);
-  EXPECT_EQ(all.count, 1000);
-  EXPECT_EQ(all.countSd, 0);
-  EXPECT_NEAR(AsDouble(all.mean), 0, 1e-6);
-  EXPECT_NEAR(AsDouble(all.variance), 0.5 + 0.25 + 0.1152 + 0.1024 + AsDouble(residual), 1e-6);
-
-  // Filter 3: A1A1 at Gene A, frequency p^2 = 0.25; Gene B varies.
-  const SampleExpectation a11 = ExpectSample(3);
-  EXPECT_EQ(a11.count, 250);
-  EXPECT_NEAR(AsDouble(a11.countSd), std::sqrt(1000 * 0.25 * 0.75), 1e-12);
-  EXPECT_EQ(a11.genotypeValue, Extended(ModelState.meanplusa[1]));
-  EXPECT_NEAR(AsDouble(a11.mean), ModelState.meanplusa[1], 1e-6);
-  EXPECT_NEAR(AsDouble(a11.variance), 0.1152 + 0.1024 + AsDouble(residual), 1e-6);
-  EXPECT_NEAR(AsDouble(a11.meanSe), std::sqrt(AsDouble(a11.variance) / 250), 1e-15);
-
-  // Filter 4: A2A2 at Gene B, frequency q^2 = 0.64; Gene A varies.
+// Where the stored mean-centred values are rounded their weighted sum is not
+// 0, and the other gene's expected contribution is that sum. Gene A at the
+// bars a 3, d 30, p 30: the exact sum over the stored Singles, with the
+// frequencies of the Single p, is 1.0728836912221612e-9 (python3,
+// fractions.Fraction). The program's sum carries the rounding of its three
+// Extended products and two sums, each within 2^-68 of terms below 0.08.
+TEST_F(SampleTheoryTest, OtherGeneContributesItsWeightedMeanCentredValues) {
+  SetFromPositions(1, 3, 30, 30);
+  SetFromPositions(2, 0, 0, 25);
   const SampleExpectation b22 = ExpectSample(4);
-  EXPECT_NEAR(AsDouble(b22.count), 640, 1e-4);
-  EXPECT_EQ(b22.genotypeValue, Extended(ModelState.meanminusa[2]));
-  EXPECT_NEAR(AsDouble(b22.variance), 0.5 + 0.25 + AsDouble(residual), 1e-6);
-  // The other gene's contribution is its frequency-weighted mean-centred values.
-  Extended contribution = 0;
-  for (std::int32_t code : {A2A2, A1A2, A1A1})
-    contribution += GenotypeFrequency(1, code) * MeanCentredValue(1, code);
-  EXPECT_EQ(b22.otherGenes, contribution);
+  EXPECT_NEAR(AsDouble(b22.otherGenes), 1.072883691222161235e-9, 2e-20);
+  EXPECT_NEAR(AsDouble(b22.mean), 0.375 + 1.072883691222161235e-9, 1e-17);
+  // Gene B's own sum is 0, so all individuals expect Gene A's alone.
+  EXPECT_EQ(ExpectSample(0).otherGenes, b22.otherGenes);
 }
 
 // The theory describes what the simulation draws: over 20 populations the

@@ -82,7 +82,6 @@ TEST_F(SimulationTest, PhenotypesWithUnitResidualVariance) {
 TEST_F(SimulationTest, StartValueOfResidualVarianceScalesTheDeviates) {
   StartUp();
   EXPECT_EQ(ModelState.proSpecVar, 0.2f);
-  EXPECT_EQ(ModelState.proSpecVar, 0.2f);
 
   DrawGenotypes();
   const auto genetic = ModelState.indPhen;
@@ -90,13 +89,19 @@ TEST_F(SimulationTest, StartValueOfResidualVarianceScalesTheDeviates) {
   DrawEnvironment();
 
   genState = before;
-  const Extended sd = SquareRoot(Extended{0.2f});
+  // Each deviate is the Single nearest to sqrt(0.2f) z, taken here in double:
+  // within half a unit in the last place of a Single, and a little more for
+  // the double's own rounding.
+  const double sd = std::sqrt(static_cast<double>(0.2f));
   for (int i = 0; i < PopSize; ++i) {
     const Single z = NormalDeviate();
     if (i == 0) {
       EXPECT_EQ(Shown(z), "-1.709395");
     }
-    ASSERT_EQ(ModelState.indEnv[i], static_cast<Single>(sd * z)) << i;
+    const double exact = sd * z;
+    const Single env = ModelState.indEnv[i];
+    const double halfUlp = std::ldexp(1.0, std::ilogb(exact) - 24);
+    ASSERT_LE(std::fabs(env - exact), halfUlp * (1 + 1e-9)) << i;
     ASSERT_EQ(ModelState.indPhen[i], genetic[i] + ModelState.indEnv[i]) << i;
   }
   EXPECT_EQ(genState, StateAfter(before, 2000));
@@ -111,15 +116,15 @@ TEST_F(SimulationTest, WithoutResidualVarianceAtMostNinePhenotypes) {
   ModelState.proSpecVar = 0.0f;
   Simulate();
 
-  const auto value = [](Locus L, std::int32_t code) {
-    return code == A1A1 ? ModelState.meanplusa[L]
-                        : code == A1A2 ? ModelState.meand[L] : ModelState.meanminusa[L];
-  };
+  // The mean-centred values, A2A2, A1A2, A1A1: Gene A's of the start-up
+  // parameters, and Gene B's worked exactly for its Single parameters and
+  // rounded once to Single (python3, fractions.Fraction).
+  const Single value[2][3] = {{-0.5f, 0.0f, 0.5f}, {-0.28800002f, 0.111999996f, 0.312f}};
   std::set<Single> distinct;
   for (int i = 0; i < PopSize; ++i) {
     ASSERT_EQ(ModelState.indEnv[i], 0.0f);
     const auto& geno = ModelState.indGeno[i];
-    ASSERT_EQ(ModelState.indPhen[i], value(1, geno[1]) + value(2, geno[2])) << i;
+    ASSERT_EQ(ModelState.indPhen[i], value[0][geno[1] - A2A2] + value[1][geno[2] - A2A2]) << i;
     distinct.insert(ModelState.indPhen[i]);
   }
   EXPECT_EQ(distinct.size(), 9u);
@@ -180,35 +185,6 @@ TEST_F(SimulationTest, FixedLocusGivesOneGenotypeToEveryone) {
     DrawGenotypes();
     EXPECT_EQ(Count(c.L, c.code), PopSize);
     EXPECT_EQ(genState, StateAfter(before, 2000));
-  }
-}
-
-TEST_F(SimulationTest, VarianceComponents) {
-  struct Case {
-    int aPos, dPos, pPos;
-    Extended additive, dominance;
-  };
-  const Case cases[] = {
-      {50, 50, 50, 0.125, 0.0},      // start-up, locus 1
-      {0, 50, 50, 0.0, 0.0},         // start-up, locus 2
-      {100, 100, 50, 0.5, 0.25},
-      {0, 100, 50, 0.0, 0.25},
-      {0, 0, 20, 0.1152, 0.1024},
-      {100, 100, 25, 0.84375, 0.140625},  // the largest additive variance
-      {100, 0, 75, 0.84375, 0.140625},
-      {100, 100, 0, 0.0, 0.0},       // fixed loci carry no variance
-      {70, 0, 100, 0.0, 0.0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "a " << c.aPos << " d " << c.dPos << " p " << c.pPos);
-    ModelState.a[2] = static_cast<Single>(c.aPos * 0.01);
-    ModelState.d[2] = static_cast<Single>((c.dPos - 50) * 0.02);
-    ModelState.p[2] = static_cast<Single>(c.pPos * 0.01);
-    const std::uint32_t before = genState;
-    const VarianceComponents v = LocusVariance(2);
-    EXPECT_NEAR(AsDouble(v.additive), AsDouble(c.additive), 1e-7);
-    EXPECT_NEAR(AsDouble(v.dominance), AsDouble(c.dominance), 1e-7);
-    EXPECT_EQ(genState, before);
   }
 }
 

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "bar_encoding.h"
 #include "command_line.h"
 #include "context_menu.h"
 #include "dialog_answers.h"
@@ -108,9 +109,9 @@ class Examples : public FreshWindow {
 TEST_F(Examples, SavedAnywhereTheyOpenAsTheWindowThatSavedThemAndGoOnAlike) {
   // The ranges that the file allows are the bars' ranges.
   for (TScrollBar* bar : {form->aBar, form->dBar, form->pBar})
-    EXPECT_EQ(std::pair(bar->minimum(), bar->maximum()), std::pair(0, ParameterBarMax));
-  EXPECT_EQ(std::pair(form->proSpecVarBar->minimum(), form->proSpecVarBar->maximum()), std::pair(0, ResidualVarianceBarMax));
-  EXPECT_EQ(std::pair(form->TrackBar1->minimum(), form->TrackBar1->maximum()), std::pair(ScaleBarMin, ScaleBarMax));
+    EXPECT_EQ(std::pair(bar->minimum(), bar->maximum()), std::pair(ParameterBarMin, ParameterBarMax));
+  EXPECT_EQ(std::pair(form->proSpecVarBar->minimum(), form->proSpecVarBar->maximum()), std::pair(proSpecVarEncoding.settings.min, proSpecVarEncoding.settings.max));
+  EXPECT_EQ(std::pair(form->TrackBar1->minimum(), form->TrackBar1->maximum()), std::pair(ScaleBarSettings.min, ScaleBarSettings.max));
 
   const std::vector<UserAction> actions = RandomUserActions(300, 13);
   const std::vector<std::size_t> savedAfter = {0, 41, 160, 299};

@@ -22,7 +22,8 @@ void ExpectWindowShowsTheModel(const TForm1& f) {
   ASSERT_EQ(m.p[L], pEncoding.ValueAt(f.pBar->Position()));
 
   // Every value box: the model's quantity with the box's decimals.
-  const VarianceComponents geneA = LocusVariance(1), geneB = LocusVariance(2);
+  const LocusParameters x = ParametersOf(L);
+  const VarianceComponents geneA = LocusVariance(ParametersOf(1)), geneB = LocusVariance(ParametersOf(2));
   const struct {
     const TEdit* box;
     Extended value;
@@ -31,22 +32,22 @@ void ExpectWindowShowsTheModel(const TForm1& f) {
       {f.alabel, m.a[L], 2},
       {f.dlabel, m.d[L], 2},
       {f.p1Box, m.p[L], 3},
-      {f.p2Box, q(L), 3},
-      {f.a2a2Box, freqA2A2(L), 3},
-      {f.a1a2Box, freqA1A2(L), 3},
-      {f.a1a1Box, freqA1A1(L), 3},
+      {f.p2Box, AlleleFrequencyA2(x), 3},
+      {f.a2a2Box, GenotypeFrequency(x, A2A2), 3},
+      {f.a1a2Box, GenotypeFrequency(x, A1A2), 3},
+      {f.a1a1Box, GenotypeFrequency(x, A1A1), 3},
       {f.PPopBox, m.PPop, 3},
       {f.minusaBox, -Extended(m.a[L]), 3},
       {f.dBox, m.d[L], 3},
       {f.plusaBox, m.a[L], 3},
-      {f.totvalBox, totval(L), 3},
+      {f.totvalBox, SumOfGenotypicValues(x), 3},
       {f.meanminusaBox, m.meanminusa[L], 3},
       {f.meandBox, m.meand[L], 3},
       {f.meanplusaBox, m.meanplusa[L], 3},
       {f.GPopBox, m.GPop, 3},
-      {f.gfminaBox, gfmina(L), 3},
-      {f.gfdBox, gfd(L), 3},
-      {f.gfplusaBox, gfplusa(L), 3},
+      {f.gfminaBox, WeightedMeanCentredValue(L, A2A2), 3},
+      {f.gfdBox, WeightedMeanCentredValue(L, A1A2), 3},
+      {f.gfplusaBox, WeightedMeanCentredValue(L, A1A1), 3},
       {f.GPPopBox, m.GPPop, 3},
       {f.qtlVarA, geneA.additive, 2},
       {f.qtlVarB, geneB.additive, 2},

@@ -1,0 +1,62 @@
+#include "json_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr JsonDocument List{"the list", "a list", 2};
+
+// Every syntax fault, with the message a person reads: the fault's place in
+// lines and characters, and the document's own name.
+TEST(JsonReader, EverySyntaxFaultHasItsMessage) {
+  const struct {
+    const char* what;
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"zero byte", std::string("[1,\n\0]", 6), "it is not a text file (it holds a zero byte at line 2, column 1)"},
+      {"overlong UTF-8", "[\"\xC0\xAF\"]", "it is not UTF-8 text (at line 1, column 3)"},
+      {"encoded surrogate", "[\"\xED\xA0\x80\"]", "it is not UTF-8 text (at line 1, column 3)"},
+      {"beyond U+10FFFF", "[\"\xF4\x90\x80\x80\"]", "it is not UTF-8 text (at line 1, column 3)"},
+      {"cut short", "[1,\n 2", "it ends in the middle of the list, at line 2, column 3: the file may be cut short"},
+      {"missing comma", "[1 2]", "it is not valid JSON: \",\" or \"]\" was expected at line 1, column 4"},
+      {"columns count characters", "[\"\xC3\xA9\" 1]",
+       "it is not valid JSON: \",\" or \"]\" was expected at line 1, column 6"},
+      {"trailing comma", "{\"a\": 1,}", "it is not valid JSON: a key in double quotes was expected at line 1, column 9"},
+      {"comment", "[1] // one", "there is more text after the end of the list, at line 1, column 5"},
+      {"too deep", "[[[1]]]", "it nests deeper than a list does, at line 1, column 4"},
+      {"lone low half", "[\"\\udc00\"]", "it is not valid JSON: a character, not half of one, was expected at line 1, column 9"},
+      {"leading zero", "[01]", "it is not valid JSON: \",\" or \"]\" was expected at line 1, column 3"},
+  };
+  for (const auto& c : cases) {
+    const JsonReading reading = ReadJson(c.text, List);
+    EXPECT_FALSE(reading.value) << c.what;
+    EXPECT_EQ(reading.fault, c.message) << c.what;
+  }
+}
+
+TEST(JsonReader, ValuesKeepTheirOrderAndSpelling) {
+  const JsonReading reading =
+      ReadJson(" {\"b\": [true, false, null], \"a\": -0.5e+3, \"s\": \"\\u00e9\\ud83d\\ude00\\n\\/\"}\r\n", List);
+  ASSERT_TRUE(reading.value) << reading.fault;
+  const JsonValue& top = *reading.value;
+  ASSERT_EQ(top.kind, JsonValue::Kind::Object);
+  ASSERT_EQ(top.members.size(), 3u);
+  EXPECT_EQ(top.members[0].first, "b");
+  const JsonValue& list = top.members[0].second;
+  ASSERT_EQ(list.kind, JsonValue::Kind::Array);
+  ASSERT_EQ(list.items.size(), 3u);
+  EXPECT_EQ(list.items[0].kind, JsonValue::Kind::Boolean);
+  EXPECT_EQ(list.items[0].text, "true");
+  EXPECT_EQ(list.items[1].text, "false");
+  EXPECT_EQ(list.items[2].kind, JsonValue::Kind::Null);
+  EXPECT_EQ(top.members[1].first, "a");
+  EXPECT_EQ(top.members[1].second.kind, JsonValue::Kind::Number);
+  EXPECT_EQ(top.members[1].second.text, "-0.5e+3");
+  EXPECT_EQ(top.members[2].second.kind, JsonValue::Kind::String);
+  EXPECT_EQ(top.members[2].second.text, "\xC3\xA9\xF0\x9F\x98\x80\n/");
+}
+
+}  // namespace
