@@ -5,6 +5,7 @@
 # options that this platform passes over.
 # Usage: real_display_test.sh PROGRAM DRIVER
 set -euo pipefail
+. "$(dirname "$0")/../support/xvfb.sh"
 program=$1 driver=$2
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
@@ -17,13 +18,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display number and writes it to fd 3.
-exec 3> "$workdir/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$workdir/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.1; done
-[ -s "$workdir/display" ] || { echo "Xvfb did not start"; cat "$workdir/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$workdir/display")"
+start_xvfb "$workdir" 1024x768x24 || exit 1
+export DISPLAY=$xvfb_display
 
 env -u DISPLAY "$program" -display "$DISPLAY" -dialogs=none -fontengine=freetype > "$workdir/app.log" 2>&1 &
 app_pid=$!

@@ -6,6 +6,7 @@
 # layout position.
 # Usage: scaled_display_test.sh PROGRAM DRIVER
 set -uo pipefail
+. "$(dirname "$0")/../support/xvfb.sh"
 program=$1 driver=$2
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 
@@ -21,14 +22,8 @@ trap cleanup EXIT
 # start_x W H: an X server of that size; sets DISPLAY.
 start_x() {
   [ -n "$xvfb_pid" ] && { kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null; }
-  rm -f "$workdir/display"
-  exec 3> "$workdir/display"
-  Xvfb -displayfd 3 -screen 0 "$1x$2x24" -nolisten tcp -noreset > "$workdir/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  exec 3>&-
-  for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.1; done
-  [ -s "$workdir/display" ] || { echo "Xvfb did not start"; cat "$workdir/xvfb.log"; exit 1; }
-  export DISPLAY=":$(head -n1 "$workdir/display")"
+  start_xvfb "$workdir" "$1x$2x24" -noreset || exit 1
+  export DISPLAY=$xvfb_display
 }
 
 # placed SCALE: starts the program at that scale, prints where its window lies.

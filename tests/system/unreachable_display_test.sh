@@ -5,6 +5,7 @@
 # DISPLAY and once with -display while DISPLAY is unset.
 # Usage: unreachable_display_test.sh PROGRAM
 set -uo pipefail
+. "$(dirname "$0")/../support/xvfb.sh"
 program=$1
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
 
@@ -44,12 +45,8 @@ done
 expect "127.0.0.1:$((refused - 6000))" DISPLAY -display
 
 # A server that stopped answering: it still accepts, but never replies.
-exec 3> "$workdir/display"
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp > "$workdir/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$workdir/display" ] && break; sleep 0.1; done
-[ -s "$workdir/display" ] || { echo "Xvfb did not start"; cat "$workdir/xvfb.log"; exit 1; }
+start_xvfb "$workdir" 640x480x24 || exit 1
 kill -STOP "$xvfb_pid"
-expect ":$(head -n1 "$workdir/display")" DISPLAY
+expect "$xvfb_display" DISPLAY
 
 exit "$failed"

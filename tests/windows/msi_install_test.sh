@@ -22,6 +22,7 @@
 set -euo pipefail
 msi=$(realpath "$1") zip=$(realpath "$2") icon=$(realpath "$3") render=$(realpath "$4")
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../support/xvfb.sh"
 build_msi=$here/../../packaging/windows/build-msi.sh
 start_reference=$here/../../docs/window.png
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
@@ -80,12 +81,8 @@ old_product=$(msiinfo export "$work/old.msi" Property | sed -n 's/^ProductCode\t
 grep -q "$upgrade" <(msiinfo export "$work/old.msi" Property) || fail "versions $old_version and $version have different UpgradeCodes"
 
 # An X server, and the prefix, whose wine session starts on it.
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work" 1024x768x24 || fail "no X server"
+export DISPLAY=$xvfb_display
 wineboot --init > /dev/null 2>&1 || true
 win cmd /c exit
 drive_c=$WINEPREFIX/drive_c

@@ -9,6 +9,7 @@
 set -euo pipefail
 zip=$(realpath "$1") wine_run=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../support/xvfb.sh"
 reference=$here/../../docs/window.png
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
@@ -42,12 +43,8 @@ for dll in $dlls; do
 done
 echo "zip: one GUI program; it needs only $dlls"
 
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work" 1024x768x24 || fail "no X server"
+export DISPLAY=$xvfb_display
 
 # A wine prefix of its own, whose wine session (ended first) starts on this
 # X server: a session begun without a display, as the offscreen test runs
