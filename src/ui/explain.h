@@ -6,9 +6,16 @@
 // what a screen reader reads from the controls. Every text is built when it
 // is asked for, from the model as it is then; nothing here runs in the
 // refresh cycle, draws a population or changes a pixel of the window.
+//
+// Three files hold it: explanation_text.h builds the texts from the model;
+// accessibility.h gives them to a screen reader; this file installs them on
+// the window: the tooltips, the What's This texts, the accessible
+// descriptions and the keys F1 and Shift+F1.
 
 #include <QPoint>
 #include <QString>
+
+#include "model_state.h"
 
 class QWidget;
 class TForm1;
@@ -22,12 +29,6 @@ void InstallExplanations(TForm1& form);
 // the control's coordinates; empty for a control without one.
 QString ToolTipText(const TForm1& form, const QWidget* control, QPoint pos);
 
-// What a screen reader reads as the value of a scroll bar or a track bar:
-// the parameter it sets, in the window's number format ("0.00" for d at
-// position 50).
-QString BarValueText(const QWidget* bar);
-
-// The accessible descriptions of the plot and of the histogram: the nine
-// plotted values, and the fullest class with the sample mean.
-QString PlotSummary(const TForm1& form);
-QString HistogramSummary(const TForm1& form);
+// The current gene that the explanations describe: the one chosen in the
+// window's list.
+Locus CurrentGene(const TForm1& form);

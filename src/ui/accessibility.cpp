@@ -1,0 +1,99 @@
+#include "accessibility.h"
+
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+#include "explain.h"
+#include "explanation_text.h"
+#include "main_window.h"
+
+namespace {
+
+// A scroll bar or track bar whose value reads as the parameter it sets.
+class BarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  BarAccessible(QAbstractSlider* bar, QAccessible::Role role, BarReading reading)
+      : QAccessibleWidget(bar, role), reading_(reading) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return BarValueText(Bar()->objectName(), Bar()->value());
+    return QAccessibleWidget::text(t);
+  }
+
+  QVariant currentValue() const override { return Value(Bar()->value()); }
+  // Moves the bar as the platform's own slider interface would: by setting
+  // its position.
+  void setCurrentValue(const QVariant& value) override {
+    Bar()->setValue(reading_.PositionOf(value.toDouble()));
+  }
+  QVariant maximumValue() const override { return Value(Bar()->maximum()); }
+  QVariant minimumValue() const override { return Value(Bar()->minimum()); }
+  QVariant minimumStepSize() const override { return static_cast<double>(reading_.Step()); }
+
+ private:
+  QAbstractSlider* Bar() const { return static_cast<QAbstractSlider*>(widget()); }
+  QVariant Value(int position) const { return static_cast<double>(reading_.ValueAt(position)); }
+
+  BarReading reading_;
+};
+
+// The plot or the histogram: its description says what it is and then what
+// it shows now.
+class SummaryAccessible : public QAccessibleWidget {
+ public:
+  SummaryAccessible(QWidget* widget, std::function<QString()> summary)
+      : QAccessibleWidget(widget, QAccessible::Chart), summary_(std::move(summary)) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description) return widget()->accessibleDescription() + u' ' + summary_();
+    return QAccessibleWidget::text(t);
+  }
+
+ private:
+  std::function<QString()> summary_;
+};
+
+QAccessibleInterface* ExplainedAccessible(const QString& key, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  auto* form = widget == nullptr ? nullptr : qobject_cast<TForm1*>(widget->window());
+  if (form == nullptr) return nullptr;
+  if (key == QLatin1String("TScrollBar") || key == QLatin1String("TTrackBar")) {
+    auto* bar = qobject_cast<QAbstractSlider*>(widget);
+    const std::optional<BarReading> reading = bar == nullptr ? std::nullopt : BarReadingOf(bar->objectName());
+    if (!reading) return nullptr;
+    const auto role = key == QLatin1String("TScrollBar") ? QAccessible::ScrollBar : QAccessible::Slider;
+    return new BarAccessible(bar, role, *reading);
+  }
+  if (widget == form->GenoBox)
+    return new SummaryAccessible(widget, [form] { return PlotSummary(CurrentGene(*form)); });
+  if (widget == form->Panel8)
+    return new SummaryAccessible(widget, [form] { return HistogramSummary(form->TrackBar1->Position()); });
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleControls(TForm1& form) {
+  static bool factoryInstalled = false;
+  if (!factoryInstalled) {
+    QAccessible::installFactory(ExplainedAccessible);
+    factoryInstalled = true;
+  }
+  // Giving a control its accessible name while the window was built made
+  // Qt's own interface for it; those of the bars, the plot and the
+  // histogram are made afresh, by the factory, when next asked for.
+  for (QWidget* control : std::initializer_list<QWidget*>{form.aBar, form.dBar, form.pBar, form.proSpecVarBar,
+                                                          form.TrackBar1, form.GenoBox, form.Panel8})
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(control))
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}

@@ -1,0 +1,70 @@
+#pragma once
+// What the window's explanations say, built from the model and the number
+// format when they are asked for: the tooltips of the value boxes, the bars,
+// the gene list, the filter buttons, the plot and the histogram; what a
+// screen reader reads as a bar's value; and the summaries of the plot and
+// the histogram. Nothing here reads or shows a widget: what only the window
+// knows (the current gene, a bar's position, a box's text, the histogram's
+// scale) its caller passes in.
+//
+// The explanations' other two parts: accessibility.h, what a screen reader
+// is given, and explain.h, the tooltips, What's This texts and keys
+// installed on the window.
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "model_state.h"
+
+struct BarEncoding;
+
+// Tooltips, as rich text; empty for a name that has none.
+
+// The tooltip of the value box named `box` whose text is `shown`; `gene` is
+// the current gene, which most boxes describe.
+QString ValueBoxToolTip(const QString& box, Locus gene, const QString& shown);
+
+// The tooltip of the scroll bar or track bar named `bar` at `position`.
+QString BarToolTip(const QString& bar, int position, Locus gene);
+
+// The tooltip of the list that chooses the current gene.
+QString GeneListToolTip(Locus gene);
+
+// The tooltip of the filter button named `button`, which shows `filter` (0
+// all individuals, 1 to 6 a genotype class, as ModelState.genoFilter).
+QString FilterButtonToolTip(const QString& button, std::int32_t filter);
+
+// The tooltip of the plot of `gene`.
+QString PlotToolTip(Locus gene);
+
+// The histogram's tooltips at its scale `scale`: beside the bars, and over
+// the bar of class k (1 to 25).
+QString HistogramToolTip(int scale);
+QString HistogramClassToolTip(int k, int scale);
+
+// What a bar's position stands for, and with how many decimals the window
+// writes it. The histogram's scale is its position itself.
+struct BarReading {
+  const char* bar;
+  const BarEncoding* encoding;  // none: the position itself
+  int decimals;
+
+  Extended ValueAt(int position) const;
+  int PositionOf(Extended value) const;
+  Extended Step() const;
+};
+
+// The reading of the bar named `bar`; none for any other name.
+std::optional<BarReading> BarReadingOf(const QString& bar);
+
+// What a screen reader reads as the value of the bar named `bar` at
+// `position`: the parameter it sets, in the window's number format ("0.00"
+// for d at position 50).
+QString BarValueText(const QString& bar, int position);
+
+// The accessible descriptions' second halves: the plot's nine plotted
+// values of `gene`, and the histogram's fullest class at `scale` with the
+// sample mean.
+QString PlotSummary(Locus gene);
+QString HistogramSummary(int scale);
