@@ -10,6 +10,7 @@
 #include "help/tooltip_texts.h"
 #include "histogram.h"
 #include "locus_values.h"
+#include "population_csv.h"
 #include "sample_theory.h"
 #include "simulation.h"
 
@@ -136,8 +137,7 @@ QString GeneName(Locus L) { return L == 1 ? QStringLiteral("Gene A") : QStringLi
 QString FilterName(std::int32_t filter) {
   if (filter == 0) return QStringLiteral("all individuals");
   const GenotypeClass c = FilteredClass(filter);
-  const char* names[] = {"", "A2A2", "A1A2", "A1A1"};
-  return QStringLiteral("genotype %1 at %2").arg(QLatin1String(names[c.code]), GeneName(c.L));
+  return QStringLiteral("genotype %1 at %2").arg(QLatin1String(GenotypeText(c.code)), GeneName(c.L));
 }
 
 }  // namespace
