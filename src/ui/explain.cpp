@@ -122,7 +122,7 @@ QString ToolTipText(const TForm1& form, const QWidget* control, QPoint pos) {
 void InstallExplanations(TForm1& form) {
   auto* explainer = new Explainer(form);
   const auto explain = [&](QWidget* control, const char* what) {
-    control->setAccessibleDescription(Utf8(what));
+    control->setAccessibleDescription(ToolTipTr(what));
     control->installEventFilter(explainer);
   };
   for (const ValueBoxText& row : ValueBoxTexts())
@@ -133,7 +133,7 @@ void InstallExplanations(TForm1& form) {
 
   for (const WhatsThisText& row : WhatsThisTexts())
     if (auto* control = form.findChild<QWidget*>(Utf8(row.control)))
-      control->setWhatsThis(Utf8(row.text));
+      control->setWhatsThis(WhatsThisTr(row.text));
 
   InstallAccessibleControls(form);
 

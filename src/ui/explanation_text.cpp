@@ -91,7 +91,7 @@ QString Paragraphs(const QString& what, const QString& formula, const QString& n
 // with `numbers`.
 template <class Row>
 QString Explained(const Row& row, const Numbers& numbers, const QString& subject = {}) {
-  return Paragraphs(Utf8(row.what), Utf8(row.formula), Fill(Utf8(row.now), numbers), subject);
+  return Paragraphs(ToolTipTr(row.what), ToolTipTr(row.formula), Fill(ToolTipTr(row.now), numbers), subject);
 }
 
 // Digits after the decimal separator of a box's text.
@@ -227,7 +227,7 @@ QString PlotToolTip(Locus L) {
   if (row == nullptr) return {};
   const TModelState& m = ModelState;
   const LocusParameters x = ParametersOf(L);
-  QString html = QStringLiteral("<p><b>%1</b></p>").arg(Utf8(row->what).toHtmlEscaped());
+  QString html = QStringLiteral("<p><b>%1</b></p>").arg(ToolTipTr(row->what).toHtmlEscaped());
   html += QStringLiteral("<p>%1:</p><table cellspacing=0>").arg(GeneName(L));
   html += QStringLiteral("<tr><td></td><td align=right>&nbsp;&nbsp;22 (A2A2)</td>"
                          "<td align=right>&nbsp;&nbsp;12 (A1A2)</td><td align=right>&nbsp;&nbsp;11 (A1A1)</td></tr>");
@@ -242,8 +242,8 @@ QString PlotToolTip(Locus L) {
                 [L](std::int32_t code) { return DominanceDeviation(L, code); });
   html += QStringLiteral("</table>");
   html += QStringLiteral("<p>%1 Its intercept is %2, its slope %3.</p>")
-              .arg(Utf8(row->formula).toHtmlEscaped(), Num(m.regIntercept), Num(m.regSlope));
-  html += QStringLiteral("<p>%1</p>").arg(Fill(Utf8(row->now), {{"alpha", Num(AverageEffect(x))}}).toHtmlEscaped());
+              .arg(ToolTipTr(row->formula).toHtmlEscaped(), Num(m.regIntercept), Num(m.regSlope));
+  html += QStringLiteral("<p>%1</p>").arg(Fill(ToolTipTr(row->now), {{"alpha", Num(AverageEffect(x))}}).toHtmlEscaped());
   return html;
 }
 
@@ -289,7 +289,7 @@ QString HistogramToolTip(int scale) {
   int inClasses = 0;
   for (int k = 0; k < HistClasses; ++k) inClasses += h.selCount[static_cast<std::size_t>(k)];
 
-  QString html = QStringLiteral("<p><b>%1</b></p>").arg(Utf8(row->what).toHtmlEscaped());
+  QString html = QStringLiteral("<p><b>%1</b></p>").arg(ToolTipTr(row->what).toHtmlEscaped());
   html += QStringLiteral("<p>Shown: %1.</p>").arg(FilterName(filter));
   html += QStringLiteral("<table cellspacing=0><tr><td></td><td align=right>&nbsp;&nbsp;this population</td>"
                          "<td align=right>&nbsp;&nbsp;expected</td></tr>");
@@ -333,7 +333,7 @@ QString HistogramToolTip(int scale) {
   if (inClasses != sample.count)
     html += QStringLiteral("<p>%1 of them lie outside the classes and have no bar.</p>")
                 .arg(sample.count - inClasses);
-  html += QStringLiteral("<p>%1</p>").arg(Utf8(row->formula).toHtmlEscaped());
+  html += QStringLiteral("<p>%1</p>").arg(ToolTipTr(row->formula).toHtmlEscaped());
   return html;
 }
 

@@ -6,7 +6,14 @@
 // In `now`, {name} stands for a number that the window fills in when the
 // tooltip is asked for. A negative number standing as an operand (after an
 // operator or an opening bracket, or before a square) is put in brackets.
+// A translation keeps the {names}, the ": " after the lead word of `now`
+// ("now:") and the "; " between its clauses: the tooltip starts a line at
+// each.
+//
+// The texts are marked for translation (QT_TRANSLATE_NOOP) and translated
+// where they are used, through ToolTipTr.
 
+#include <QString>
 #include <vector>
 
 // Which gene a value box describes.
@@ -33,3 +40,6 @@ struct ControlText {
   const char* now;
 };
 const std::vector<ControlText>& ControlTexts();
+
+// `text`, a text of these tables, in the program's language.
+QString ToolTipTr(const char* text);

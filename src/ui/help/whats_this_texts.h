@@ -1,7 +1,9 @@
 #pragma once
 // The longer texts that What's This? (Shift+F1, then a click) shows on each
-// control.
+// control. The texts are marked for translation (QT_TRANSLATE_NOOP) and
+// translated where they are used, through WhatsThisTr.
 
+#include <QString>
 #include <vector>
 
 struct WhatsThisText {
@@ -10,3 +12,6 @@ struct WhatsThisText {
 };
 
 const std::vector<WhatsThisText>& WhatsThisTexts();
+
+// `text`, a text of this table, in the program's language.
+QString WhatsThisTr(const char* text);
