@@ -1,5 +1,6 @@
 #include "explanation_text.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <functional>
 #include <map>
@@ -15,6 +16,11 @@
 #include "simulation.h"
 
 namespace {
+
+// The texts built here, translated in the context "Explanation".
+struct Explanation {
+  Q_DECLARE_TR_FUNCTIONS(Explanation)
+};
 
 // Operands and intermediate results are written with 3 decimals.
 constexpr int OperandDecimals = 3;
@@ -70,14 +76,15 @@ std::map<QString, Extended> LocusNumbers(Locus L) {
 }
 
 // The three paragraphs of a tooltip: what, formula, and the numbers now,
-// prefixed by the gene they belong to. The numbers' clauses ("now: x = 1;
-// y = 2.") stand one to a line, each line unbroken.
+// prefixed by the gene they belong to ("Gene A now: …"); without a gene,
+// `now` begins the paragraph, with a capital ("Now: …"). The numbers' clauses
+// ("now: x = 1; y = 2.") stand one to a line, each line unbroken.
 QString Paragraphs(const QString& what, const QString& formula, const QString& now,
                    const QString& subject) {
   QString html = QStringLiteral("<p><b>%1</b></p>").arg(what.toHtmlEscaped());
   if (!formula.isEmpty()) html += QStringLiteral("<p>%1</p>").arg(formula.toHtmlEscaped());
   if (!now.isEmpty()) {
-    const QString lead = subject.isEmpty() ? QStringLiteral("N") + now.mid(1) : subject + u' ' + now;
+    const QString lead = subject.isEmpty() ? now.front().toUpper() + now.mid(1) : subject + u' ' + now;
     const qsizetype colon = lead.indexOf(QStringLiteral(": "));
     QStringList lines = {lead.left(colon + 1)};
     for (const QString& clause : lead.mid(colon + 2).split(QStringLiteral("; ")))
@@ -130,14 +137,14 @@ QString Cells(const QString& heading, const std::function<Extended(std::int32_t)
   return html + QStringLiteral("</tr>");
 }
 
-QString GeneName(Locus L) { return L == 1 ? QStringLiteral("Gene A") : QStringLiteral("Gene B"); }
+QString GeneName(Locus L) { return L == 1 ? Explanation::tr("Gene A") : Explanation::tr("Gene B"); }
 
 // ------------------------------------------------------------ histogram
 
 QString FilterName(std::int32_t filter) {
-  if (filter == 0) return QStringLiteral("all individuals");
+  if (filter == 0) return Explanation::tr("all individuals");
   const GenotypeClass c = FilteredClass(filter);
-  return QStringLiteral("genotype %1 at %2").arg(QLatin1String(GenotypeText(c.code)), GeneName(c.L));
+  return Explanation::tr("genotype %1 at %2").arg(QLatin1String(GenotypeText(c.code)), GeneName(c.L));
 }
 
 }  // namespace
@@ -231,18 +238,19 @@ QString PlotToolTip(Locus L) {
   html += QStringLiteral("<p>%1:</p><table cellspacing=0>").arg(GeneName(L));
   html += QStringLiteral("<tr><td></td><td align=right>&nbsp;&nbsp;22 (A2A2)</td>"
                          "<td align=right>&nbsp;&nbsp;12 (A1A2)</td><td align=right>&nbsp;&nbsp;11 (A1A1)</td></tr>");
-  html += Cells(QStringLiteral("True value (red)"), [x](std::int32_t code) { return GenotypicValue(x, code); });
-  html += Cells(QStringLiteral("Regression (blue)"),
+  html += Cells(Explanation::tr("True value (red)"), [x](std::int32_t code) { return GenotypicValue(x, code); });
+  html += Cells(Explanation::tr("Regression (blue)"),
                 [](std::int32_t code) { return RegressionValue(code - 1); });
-  html += Cells(QStringLiteral("Mean-centred (green)"),
+  html += Cells(Explanation::tr("Mean-centred (green)"),
                 [L](std::int32_t code) { return MeanCentredValue(L, code); });
-  html += Cells(QStringLiteral("Frequency"), [x](std::int32_t code) { return GenotypeFrequency(x, code); });
-  html += Cells(QStringLiteral("Breeding value"), [L](std::int32_t code) { return BreedingValue(L, code); });
-  html += Cells(QStringLiteral("Dominance deviation"),
+  html += Cells(Explanation::tr("Frequency"), [x](std::int32_t code) { return GenotypeFrequency(x, code); });
+  html += Cells(Explanation::tr("Breeding value"), [L](std::int32_t code) { return BreedingValue(L, code); });
+  html += Cells(Explanation::tr("Dominance deviation"),
                 [L](std::int32_t code) { return DominanceDeviation(L, code); });
   html += QStringLiteral("</table>");
-  html += QStringLiteral("<p>%1 Its intercept is %2, its slope %3.</p>")
-              .arg(ToolTipTr(row->formula).toHtmlEscaped(), Num(m.regIntercept), Num(m.regSlope));
+  html += QStringLiteral("<p>%1</p>").arg(Explanation::tr("%1 Its intercept is %2, its slope %3.")
+                                              .arg(ToolTipTr(row->formula), Num(m.regIntercept), Num(m.regSlope))
+                                              .toHtmlEscaped());
   html += QStringLiteral("<p>%1</p>").arg(Fill(ToolTipTr(row->now), {{"alpha", Num(AverageEffect(x))}}).toHtmlEscaped());
   return html;
 }
@@ -251,7 +259,7 @@ QString PlotSummary(Locus L) {
   const auto three = [](const std::function<Extended(std::int32_t)>& value) {
     return QStringLiteral("22: %1, 12: %2, 11: %3").arg(Num(value(A2A2)), Num(value(A1A2)), Num(value(A1A1)));
   };
-  return QStringLiteral("%1. True values %2. Regression values %3. Mean-centred values %4.")
+  return Explanation::tr("%1. True values %2. Regression values %3. Mean-centred values %4.")
       .arg(GeneName(L), three([L](std::int32_t code) { return GenotypicValue(ParametersOf(L), code); }),
            three([](std::int32_t code) { return RegressionValue(code - A2A2); }),
            three([L](std::int32_t code) { return MeanCentredValue(L, code); }));
@@ -264,19 +272,21 @@ QString HistogramClassToolTip(int k, int scale) {
   if (row == nullptr) return {};
   const Histogram h = ComputeHistogram(scale);
   const auto i = static_cast<std::size_t>(k - 1);
+  const QString included = Explanation::tr("included");
   const Numbers numbers = {
       {"class", QString::number(k)},
       {"from", Num(ClassLimit(h, k - 1))},
-      {"fromEnd", QStringLiteral("included")},
+      {"fromEnd", included},
       {"to", Num(ClassLimit(h, k))},
-      {"toEnd", k == HistClasses ? QStringLiteral("included") : QStringLiteral("not included")},
+      {"toEnd", k == HistClasses ? included : Explanation::tr("not included")},
       {"count", QString::number(h.selCount[i])},
       {"all", QString::number(h.allCount[i])},
       {"height", QString::number(h.barHeight[i])},
   };
   return Explained(*row, numbers) +
-         QStringLiteral("<p>Shown: %1. Point beside the bars for the sample against the theory.</p>")
-             .arg(FilterName(ModelState.genoFilter));
+         QStringLiteral("<p>%1</p>")
+             .arg(Explanation::tr("Shown: %1. Point beside the bars for the sample against the theory.")
+                      .arg(FilterName(ModelState.genoFilter)));
 }
 
 QString HistogramToolTip(int scale) {
@@ -290,18 +300,19 @@ QString HistogramToolTip(int scale) {
   for (int k = 0; k < HistClasses; ++k) inClasses += h.selCount[static_cast<std::size_t>(k)];
 
   QString html = QStringLiteral("<p><b>%1</b></p>").arg(ToolTipTr(row->what).toHtmlEscaped());
-  html += QStringLiteral("<p>Shown: %1.</p>").arg(FilterName(filter));
-  html += QStringLiteral("<table cellspacing=0><tr><td></td><td align=right>&nbsp;&nbsp;this population</td>"
-                         "<td align=right>&nbsp;&nbsp;expected</td></tr>");
+  html += QStringLiteral("<p>%1</p>").arg(Explanation::tr("Shown: %1.").arg(FilterName(filter)));
+  html += QStringLiteral("<table cellspacing=0><tr><td></td><td align=right>&nbsp;&nbsp;%1</td>"
+                         "<td align=right>&nbsp;&nbsp;%2</td></tr>")
+              .arg(Explanation::tr("this population"), Explanation::tr("expected"));
   const auto line = [](const QString& what, const QString& sampled, const QString& theory) {
     return QStringLiteral("<tr><td>%1</td><td align=right>%2</td><td align=right>&nbsp;&nbsp;%3</td></tr>")
         .arg(what, sampled, theory);
   };
-  html += line(QStringLiteral("Individuals"), QString::number(sample.count),
+  html += line(Explanation::tr("Individuals"), QString::number(sample.count),
                QStringLiteral("%1 ± %2").arg(Num(expected.count, 1), Num(expected.countSd, 1)));
-  html += line(QStringLiteral("Mean"), Num(sample.mean),
+  html += line(Explanation::tr("Mean"), Num(sample.mean),
                QStringLiteral("%1 ± %2").arg(Num(expected.mean), Num(expected.meanSe)));
-  html += line(QStringLiteral("Variance"), Num(sample.variance), Num(expected.variance));
+  html += line(Explanation::tr("Variance"), Num(sample.variance), Num(expected.variance));
   html += QStringLiteral("</table>");
 
   // Where the expected numbers come from.
@@ -311,14 +322,14 @@ QString HistogramToolTip(int scale) {
   };
   QString theory;
   if (filter == 0) {
-    theory = QStringLiteral("Expected: 1000 individuals; mean 0; variance = (VA + VD of Gene A) + "
+    theory = Explanation::tr("Expected: 1000 individuals; mean 0; variance = (VA + VD of Gene A) + "
                              "(VA + VD of Gene B) + Ve = %1 + %2 + %3 = %4.")
                  .arg(genetic(1), genetic(2), Num(ModelState.proSpecVar), Num(expected.variance));
   } else {
     const GenotypeClass c = FilteredClass(filter);
     const Locus other = 3 - c.L;
     const char* frequency[] = {"", "q²", "2pq", "p²"};
-    theory = QStringLiteral("Expected: 1000 × %1 = 1000 × %2 = %3 individuals; mean = %4's "
+    theory = Explanation::tr("Expected: 1000 × %1 = 1000 × %2 = %3 individuals; mean = %4's "
                              "mean-centred value + %5's expected contribution = %6 + %7 = %8; "
                              "variance = (VA + VD of %5) + Ve = %9 + %10 = %11.")
                  .arg(QLatin1String(frequency[c.code]), Num(expected.frequency), Num(expected.count, 1),
@@ -326,13 +337,15 @@ QString HistogramToolTip(int scale) {
                       Num(expected.otherGenes), Num(expected.mean), genetic(other))
                  .arg(Num(ModelState.proSpecVar), Num(expected.variance));
   }
-  html += QStringLiteral("<p>%1 The ± give one standard deviation of the count and one standard "
-                         "error of the mean, the size of the variation from one population to "
-                         "the next.</p>")
-              .arg(theory.toHtmlEscaped());
+  html += QStringLiteral("<p>%1</p>")
+              .arg(Explanation::tr("%1 The ± give one standard deviation of the count and one standard "
+                                   "error of the mean, the size of the variation from one population to "
+                                   "the next.")
+                       .arg(theory)
+                       .toHtmlEscaped());
   if (inClasses != sample.count)
-    html += QStringLiteral("<p>%1 of them lie outside the classes and have no bar.</p>")
-                .arg(sample.count - inClasses);
+    html += QStringLiteral("<p>%1</p>")
+                .arg(Explanation::tr("%1 of them lie outside the classes and have no bar.").arg(sample.count - inClasses));
   html += QStringLiteral("<p>%1</p>").arg(ToolTipTr(row->formula).toHtmlEscaped());
   return html;
 }
@@ -344,7 +357,7 @@ QString HistogramSummary(int scale) {
   for (std::size_t i = 1; i < h.selCount.size(); ++i)
     if (h.selCount[i] > h.selCount[fullest]) fullest = i;
   const int k = static_cast<int>(fullest) + 1;
-  return QStringLiteral("%1 individuals shown, %2. Most in class %3 of 25, from %4 to %5: %6. "
+  return Explanation::tr("%1 individuals shown, %2. Most in class %3 of 25, from %4 to %5: %6. "
                          "Sample mean %7.")
       .arg(QString::number(sample.count), FilterName(ModelState.genoFilter), QString::number(k),
            Num(ClassLimit(h, k - 1)), Num(ClassLimit(h, k)), QString::number(h.selCount[fullest]),

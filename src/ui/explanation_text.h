@@ -5,7 +5,7 @@
 // screen reader reads as a bar's value; and the summaries of the plot and
 // the histogram. Nothing here reads or shows a widget: what only the window
 // knows (the current gene, a bar's position, a box's text, the histogram's
-// scale) its caller passes in.
+// scale) its caller passes in. Every fixed text goes through the translator.
 //
 // The explanations' other two parts: accessibility.h, what a screen reader
 // is given, and explain.h, the tooltips, What's This texts and keys

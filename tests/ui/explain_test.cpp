@@ -33,6 +33,7 @@
 #include "help_window.h"
 #include "histogram.h"
 #include "main_window.h"
+#include "marking_translator.h"
 #include "menu_action.h"
 #include "model_state.h"
 #include "qstring_in_tests.h"
@@ -474,6 +475,30 @@ TEST_F(Explain, AskingForEveryExplanationChangesNothing) {
   EXPECT_EQ(form->PopulationsDrawn(), populations);
   EXPECT_EQ(std::memcmp(&ModelState, &model, sizeof model), 0);
   EXPECT_EQ(form->grab().toImage(), before);
+}
+
+// ------------------------------------------------------------ translation
+
+// Every text that explains the window goes through the translator: with one
+// that marks what it translates, no word of a tooltip, a What's This text or
+// a description stands outside a mark. All individuals and one genotype class
+// shown; at scale 1, where some individuals lie outside the classes.
+TEST_F(Explain, EveryExplanationGoesThroughTheTranslator) {
+  const MarkingTranslator marking;
+  ASSERT_NO_FATAL_FAILURE(StartAfresh(form));
+  form->TrackBar1->SetPosition(1);
+  for (TRadioButton* filter : {form->gALL, form->gB12}) {
+    QTest::mouseClick(filter, Qt::LeftButton);
+    for (const auto& [control, at] : EveryToolTipPlace()) {
+      SCOPED_TRACE(filter->objectName().toStdString() + " " + control->objectName().toStdString());
+      const QString tip = PlainText(ToolTip(control, at));
+      ASSERT_FALSE(tip.isEmpty());
+      EXPECT_EQ(WordsOutsideMarks(tip), QStringList()) << tip.toStdString();
+      EXPECT_EQ(WordsOutsideMarks(PlainText(control->whatsThis())), QStringList());
+      const QString description = QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+      EXPECT_EQ(WordsOutsideMarks(description), QStringList()) << description.toStdString();
+    }
+  }
 }
 
 // ------------------------------------------------------------ help
