@@ -1,6 +1,7 @@
 #include "context_menu.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -17,6 +18,11 @@
 #include "population_csv.h"
 
 namespace {
+
+// The menu's and the save dialogs' texts, translated in this context.
+struct ContextMenuText {
+  Q_DECLARE_TR_FUNCTIONS(ContextMenuText)
+};
 
 // ------------------------------------------------------------ saving
 
@@ -55,37 +61,37 @@ QString PictureName(PictureArea area, int scale) {
 }
 
 QString ExampleFilter() {
-  return QStringLiteral("Tarnwick example (*.%1);;All files (*)").arg(QString::fromLatin1(ExampleSuffix));
+  return ContextMenuText::tr("Tarnwick example (*.%1);;All files (*)").arg(QString::fromLatin1(ExampleSuffix));
 }
 
 void SavePicture(TForm1& form, PictureArea area, int scale) {
   // The picture shows the window as it was when the user chose the action.
   const QByteArray png = PngBytes(TakePicture(form, area, scale));
-  const QString path = AskSavePath(&form, QStringLiteral("Save picture as"), PictureName(area, scale),
-                                   QStringLiteral("PNG image (*.png)"), QStringLiteral("png"));
-  if (!path.isEmpty()) SaveAndReport(&form, path, png, QStringLiteral("the picture"));
+  const QString path = AskSavePath(&form, ContextMenuText::tr("Save picture as"), PictureName(area, scale),
+                                   ContextMenuText::tr("PNG image (*.png)"), QStringLiteral("png"));
+  if (!path.isEmpty()) SaveAndReport(&form, path, png, ContextMenuText::tr("the picture"));
 }
 
 void SavePopulation(TForm1& form) {
   const std::int64_t number = form.PopulationsDrawn();
   const QByteArray csv = QByteArray::fromStdString(PopulationCsv(number));
-  const QString path = AskSavePath(&form, QStringLiteral("Save population as CSV"),
+  const QString path = AskSavePath(&form, ContextMenuText::tr("Save population as CSV"),
                                    QStringLiteral("population-%1.csv").arg(number),
-                                   QStringLiteral("CSV file (*.csv)"), QStringLiteral("csv"));
-  if (!path.isEmpty()) SaveAndReport(&form, path, csv, QStringLiteral("the population"));
+                                   ContextMenuText::tr("CSV file (*.csv)"), QStringLiteral("csv"));
+  if (!path.isEmpty()) SaveAndReport(&form, path, csv, ContextMenuText::tr("the population"));
 }
 
 void SaveExample(TForm1& form) {
   const QByteArray example = ExampleFileBytes(form);
-  const QString path = AskSavePath(&form, QStringLiteral("Save example"),
+  const QString path = AskSavePath(&form, ContextMenuText::tr("Save example"),
                                    QStringLiteral("example-%1.tarnwick").arg(form.PopulationsDrawn()),
                                    ExampleFilter(), QString::fromLatin1(ExampleSuffix));
-  if (!path.isEmpty()) SaveAndReport(&form, path, example, QStringLiteral("the example"));
+  if (!path.isEmpty()) SaveAndReport(&form, path, example, ContextMenuText::tr("the example"));
 }
 
 void OpenExample(TForm1& form) {
   const FileDialogSettingsGuard keepNoSettings;
-  QFileDialog dialog(&form, QStringLiteral("Open example"), LastFolder(), ExampleFilter());
+  QFileDialog dialog(&form, ContextMenuText::tr("Open example"), LastFolder(), ExampleFilter());
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -156,21 +162,21 @@ void InstallContextMenus(TForm1& form) {
 
 void AddWindowActions(QMenu& menu, TForm1& form, PictureArea area) {
   TForm1* f = &form;
-  menu.addAction(QStringLiteral("Copy picture"),
+  menu.addAction(ContextMenuText::tr("Copy picture"),
                  [f, area] { QApplication::clipboard()->setImage(TakePicture(*f, area, 1)); });
-  menu.addAction(QStringLiteral("Copy picture at 2×"),
+  menu.addAction(ContextMenuText::tr("Copy picture at 2×"),
                  [f, area] { QApplication::clipboard()->setImage(TakePicture(*f, area, 2)); });
-  menu.addAction(QStringLiteral("Save picture as…"), [f, area] { SavePicture(*f, area, 1); });
-  menu.addAction(QStringLiteral("Save picture at 2× as…"), [f, area] { SavePicture(*f, area, 2); });
+  menu.addAction(ContextMenuText::tr("Save picture as…"), [f, area] { SavePicture(*f, area, 1); });
+  menu.addAction(ContextMenuText::tr("Save picture at 2× as…"), [f, area] { SavePicture(*f, area, 2); });
   menu.addSeparator();
-  menu.addAction(QStringLiteral("Copy table"),
+  menu.addAction(ContextMenuText::tr("Copy table"),
                  [f] { QApplication::clipboard()->setText(TableText(*f)); });
-  menu.addAction(QStringLiteral("Save population as CSV…"), [f] { SavePopulation(*f); });
+  menu.addAction(ContextMenuText::tr("Save population as CSV…"), [f] { SavePopulation(*f); });
   menu.addSeparator();
-  menu.addAction(QStringLiteral("Open example…"), [f] { OpenExample(*f); });
-  menu.addAction(QStringLiteral("Save example…"), [f] { SaveExample(*f); });
+  menu.addAction(ContextMenuText::tr("Open example…"), [f] { OpenExample(*f); });
+  menu.addAction(ContextMenuText::tr("Save example…"), [f] { SaveExample(*f); });
   menu.addSeparator();
-  menu.addAction(QStringLiteral("Help"), [f] { ShowHelp(*f); });
+  menu.addAction(ContextMenuText::tr("Help"), [f] { ShowHelp(*f); });
 }
 
 bool OpenExampleFile(TForm1& form, const QString& path) {
@@ -191,5 +197,5 @@ bool SaveAndReport(QWidget* parent, const QString& path, const QByteArray& bytes
 }
 
 void ReportExampleFault(QWidget* parent, const QString& error) {
-  QMessageBox::critical(parent, QStringLiteral("Tarnwick"), error + QStringLiteral(" The window is unchanged."));
+  QMessageBox::critical(parent, QStringLiteral("Tarnwick"), ContextMenuText::tr("%1 The window is unchanged.").arg(error));
 }

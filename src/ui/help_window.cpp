@@ -1,5 +1,6 @@
 #include "help_window.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -13,6 +14,11 @@
 static void RegisterHelpPage() { Q_INIT_RESOURCE(help); }
 
 namespace {
+
+// The window's title, translated in this context.
+struct HelpWindowText {
+  Q_DECLARE_TR_FUNCTIONS(HelpWindowText)
+};
 
 const QString HelpWindowName = QStringLiteral("HelpWindow");
 const QUrl HelpPage(QStringLiteral("qrc:/help/help.html"));
@@ -34,7 +40,7 @@ void ShowHelp(TForm1& form, const QString& section) {
     help = new QTextBrowser(&form);
     help->setWindowFlag(Qt::Window);
     help->setObjectName(HelpWindowName);
-    help->setWindowTitle(QStringLiteral("Tarnwick Help"));
+    help->setWindowTitle(HelpWindowText::tr("Tarnwick Help"));
     help->setOpenExternalLinks(false);
     help->resize(HelpWidth, HelpHeight);
     KeepBeside(*help, form);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QStandardPaths>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -24,7 +26,9 @@
 #include "dialog_answers.h"
 #include "export.h"
 #include "fresh_window.h"
+#include "help_window.h"
 #include "main_window.h"
+#include "marking_translator.h"
 #include "menu_action.h"
 #include "model_state.h"
 #include "population_csv.h"
@@ -216,6 +220,47 @@ TEST_F(ContextMenu, SavePictureShowsOneMessageWhenItCannotSave) {
   EXPECT_EQ(saved.size(), QSize(510, 498));
   EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
             TakePicture(*form, PictureArea::Histogram, 2).convertToFormat(QImage::Format_RGB32));
+}
+
+// The menu, its dialogs, the message of an example that cannot be opened and
+// the help window's title go through the translator: with one that marks
+// what it translates, no word of them stands outside a mark but the file's.
+TEST_F(ContextMenu, MenuDialogsAndMessagesGoThroughTheTranslator) {
+  const MarkingTranslator marking;
+  QTemporaryDir folder;
+  QMenu* menu = RightClick(form->GenoBox, {50, 50});
+  ASSERT_NE(menu, nullptr);
+  for (const QAction* action : menu->actions()) {
+    EXPECT_EQ(WordsOutsideMarks(action->text()), QStringList()) << action->text().toStdString();
+  }
+
+  // Each save gives the name its own suffix; the example saved is opened.
+  QStringList titles, filters;
+  for (const auto& [action, name] : {std::pair{"«Save picture as…»", "saved"}, {"«Save population as CSV…»", "saved"},
+                                     {"«Save example…»", "saved"}, {"«Open example…»", "saved.tarnwick"}}) {
+    DialogAnswers answers(folder.filePath(name));
+    MenuAction(*menu, action)->trigger();
+    EXPECT_EQ(answers.messages, QStringList()) << action;
+    titles += answers.titles;
+    filters += answers.offeredFilters;
+  }
+  ASSERT_EQ(titles.size(), 4);
+  for (const QString& text : titles + filters) {
+    EXPECT_EQ(WordsOutsideMarks(text), QStringList()) << text.toStdString();
+  }
+
+  const QString missing = folder.filePath("none.tarnwick");
+  {
+    DialogAnswers answers;
+    EXPECT_FALSE(OpenExampleFile(*form, missing));
+    ASSERT_EQ(answers.messages.size(), 1);
+    const QString message = QString(answers.messages[0]).remove(QDir::toNativeSeparators(missing));
+    EXPECT_EQ(WordsOutsideMarks(message), QStringList()) << message.toStdString();
+  }
+
+  MenuAction(*menu, "«Help»")->trigger();
+  ASSERT_NE(HelpWindow(*form), nullptr);
+  EXPECT_EQ(HelpWindow(*form)->windowTitle(), "«Tarnwick Help»");
 }
 
 }  // namespace

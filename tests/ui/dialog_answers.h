@@ -1,8 +1,8 @@
 #pragma once
 // Answers the dialogs that the program opens while an object of this class
 // lives, as a user would: types `path` into a file dialog's name and accepts
-// it, and closes every message box. Records what each dialog offered and
-// each message box said.
+// it, and closes every message box. Records what each dialog offered (its
+// title, its file types, the name and the folder) and each message box said.
 
 #include <QApplication>
 #include <QFileDialog>
@@ -22,7 +22,7 @@ class DialogAnswers {
     timer_.start(10);
   }
 
-  QStringList offeredNames, offeredFolders, messages;
+  QStringList titles, offeredFilters, offeredNames, offeredFolders, messages;
 
  private:
   void Answer() {
@@ -30,6 +30,8 @@ class DialogAnswers {
     if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
       auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
       ASSERT_NE(name, nullptr);
+      titles << dialog->windowTitle();
+      offeredFilters << dialog->nameFilters().join(QStringLiteral(";;"));
       offeredNames << name->text();
       offeredFolders << dialog->directory().absolutePath();
       name->setText(path_);
