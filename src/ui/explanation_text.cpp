@@ -120,11 +120,11 @@ const ControlText* ControlRow(const QString& name) {
   return nullptr;
 }
 
+// The bars that set a parameter take their names from the model's table of
+// bars; the scale has no row there.
+constexpr BarReading Reading(const BarEncoding& e) { return {e.bar, &e, e.settings.decimals}; }
 constexpr BarReading BarReadings[] = {
-    {"aBar", &aEncoding, aEncoding.settings.decimals},
-    {"dBar", &dEncoding, dEncoding.settings.decimals},
-    {"pBar", &pEncoding, pEncoding.settings.decimals},
-    {"proSpecVarBar", &proSpecVarEncoding, proSpecVarEncoding.settings.decimals},
+    Reading(aEncoding), Reading(dEncoding), Reading(pEncoding), Reading(proSpecVarEncoding),
     {"TrackBar1", nullptr, ScaleBarSettings.decimals},
 };
 
