@@ -332,7 +332,7 @@ QString HistogramToolTip(int scale) {
     theory = Explanation::tr("Expected: 1000 × %1 = 1000 × %2 = %3 individuals; mean = %4's "
                              "mean-centred value + %5's expected contribution = %6 + %7 = %8; "
                              "variance = (VA + VD of %5) + Ve = %9 + %10 = %11.")
-                 .arg(QLatin1String(frequency[c.code]), Num(expected.frequency), Num(expected.count, 1),
+                 .arg(QString::fromUtf8(frequency[c.code]), Num(expected.frequency), Num(expected.count, 1),
                       GeneName(c.L), GeneName(other), Num(expected.genotypeValue),
                       Num(expected.otherGenes), Num(expected.mean), genetic(other))
                  .arg(Num(ModelState.proSpecVar), Num(expected.variance));
