@@ -7,6 +7,7 @@
 
 #include "bar_encoding.h"
 #include "json_reader.h"
+#include "names.h"
 #include "random_source.h"
 #include "simulation.h"
 
@@ -20,13 +21,7 @@ namespace {
 constexpr std::string_view FormatName = "tarnwick-example";
 constexpr std::int64_t FormatVersion = 1;
 
-constexpr std::array<std::string_view, 2> GeneNames = {"Gene A", "Gene B"};
 constexpr std::array<std::string_view, 2> GeneKeys = {"gene_a", "gene_b"};
-// The histogram's genotype filters 0 to 6, as the window names its buttons.
-constexpr std::array<std::string_view, 7> FilterNames = {
-    "All",          "Gene A: A2A2", "Gene A: A1A2", "Gene A: A1A1",
-    "Gene B: A2A2", "Gene B: A1A2", "Gene B: A1A1",
-};
 
 // ------------------------------------------------------------ writing
 
@@ -54,7 +49,7 @@ std::string ExampleText(const Example& e) {
       Member(GeneKeys[1], bars(e.bars[2])),
       Member("residual_variance_bar", std::to_string(e.residualVarianceBar)),
       Member("scale_bar", std::to_string(e.scaleBar)),
-      Member("histogram_shows", Quoted(FilterNames[static_cast<std::size_t>(e.genoFilter)])),
+      Member("histogram_shows", Quoted(FilterNames()[static_cast<std::size_t>(e.genoFilter)])),
       Member("population", std::to_string(e.population)),
       Member("generator_state", std::to_string(e.generatorState)),
   };
@@ -148,8 +143,8 @@ class Keys {
   }
 
   // The index of the value of `key` among `choices`.
-  template <std::size_t N>
-  std::size_t Choice(std::string_view key, const std::array<std::string_view, N>& choices) {
+  template <class Name, std::size_t N>
+  std::size_t Choice(std::string_view key, const std::array<Name, N>& choices) {
     const JsonValue& value = Get(key);
     if (value.kind == JsonValue::Kind::String)
       for (std::size_t i = 0; i < N; ++i)
@@ -218,7 +213,7 @@ Example Check(const JsonValue& document) {
   const BarSettings& residual = proSpecVarEncoding.settings;
   e.residualVarianceBar = static_cast<int>(top.Integer("residual_variance_bar", residual.min, residual.max));
   e.scaleBar = static_cast<int>(top.Integer("scale_bar", ScaleBarSettings.min, ScaleBarSettings.max));
-  e.genoFilter = static_cast<std::int32_t>(top.Choice("histogram_shows", FilterNames));
+  e.genoFilter = static_cast<std::int32_t>(top.Choice("histogram_shows", FilterNames()));
   e.population = top.Integer("population", FirstPopulationShown, LastPopulation);
   e.generatorState = static_cast<std::uint32_t>(top.Integer("generator_state", 0, UINT32_MAX));
   top.NoOthers();

@@ -36,6 +36,9 @@ std::int32_t BarHeight(std::int32_t selCount, std::int32_t maxCount);
 // class, which includes L(25) too.
 Extended ClassLimit(const Histogram& h, int j);
 
+// The genotype filters: 0 shows everyone, 1 to 6 one genotype class each.
+inline constexpr std::int32_t GenotypeFilters = 7;
+
 // The genotype class that a genoFilter value 1..6 selects: codes 1..3 at
 // locus 1 for 1..3, at locus 2 for 4..6.
 struct GenotypeClass {

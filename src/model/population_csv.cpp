@@ -3,12 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "names.h"
 #include "simulation.h"
-
-const char* GenotypeText(std::int32_t code) {
-  static constexpr std::array<const char*, 4> Texts = {"", "A2A2", "A1A2", "A1A1"};
-  return Texts[static_cast<std::size_t>(code)];
-}
 
 std::string SingleText(Single value) {
   std::array<char, 32> text{};
@@ -23,12 +19,13 @@ std::string PopulationCsv(std::int64_t populationNumber) {
          " since the program started\n";
   csv += "# The same actions since the program started give the same population.\n";
   for (Locus L : {1, 2}) {
-    csv += L == 1 ? "# Gene A:" : "# Gene B:";
+    csv += std::string("# ") + GeneName(L) + ':';
     csv += " a = " + SingleText(m.a[L]) + ", d = " + SingleText(m.d[L]) +
            ", p = " + SingleText(m.p[L]) + "\n";
   }
   csv += "# Residual variance: " + SingleText(m.proSpecVar) + "\n";
-  csv += "individual,Gene A,Gene B,genetic value,environmental deviation,phenotype\n";
+  csv += std::string("individual,") + GeneName(1) + ',' + GeneName(2) +
+         ",genetic value,environmental deviation,phenotype\n";
   for (int i = 0; i < PopSize; ++i) {
     const auto& geno = m.indGeno[static_cast<std::size_t>(i)];
     // The phenotype before the environment was added.

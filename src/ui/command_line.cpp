@@ -12,6 +12,7 @@
 #include "export.h"
 #include "population_csv.h"
 #include "main_window.h"
+#include "model_state.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ CommandLine ReadCommandLine(int argc, char** argv, QtOptions qt) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(
       QStringLiteral("Tarnwick teaches quantitative genetics with two genes, their additive and "
-                     "dominance values, and a simulated population of 1000."));
+                     "dominance values, and a simulated population of %1.")
+          .arg(PopSize));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Shows this help and exits."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

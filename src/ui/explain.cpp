@@ -16,40 +16,13 @@
 #include "help/whats_this_texts.h"
 #include "help_window.h"
 #include "main_window.h"
+#include "window_layout.h"
 
 Q_LOGGING_CATEGORY(TooltipLog, "tarnwick.tooltips", QtWarningMsg)
 
 namespace {
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
-
-// ------------------------------------------------------------ histogram
-
-// Bars stand on this row of the histogram panel's client area; bar k covers
-// the columns BarLeft + 8 (k - 1) to BarLeft + 8 k.
-constexpr int HistogramBaseLine = 210;
-constexpr int HistogramBarLeft = 26;
-constexpr int HistogramBarStep = 8;
-
-// The class (1 to 25) whose bar column holds the point of the histogram
-// panel's client area, if the point lies above the base line over a bar.
-std::optional<int> ClassAt(QPoint client) {
-  const int x = client.x() - HistogramBarLeft;
-  if (x < 0 || x > HistClasses * HistogramBarStep || client.y() < 0 || client.y() >= HistogramBaseLine)
-    return std::nullopt;
-  return std::min(x / HistogramBarStep, HistClasses - 1) + 1;
-}
-
-// ------------------------------------------------------------ filter
-
-// The filter (as ModelState.genoFilter) that a filter button chooses.
-std::int32_t FilterOf(const TForm1& form, const QWidget* button) {
-  const QWidget* buttons[] = {form.gALL, form.gA11, form.gA12, form.gA22,
-                              form.gB11, form.gB12, form.gB22};
-  for (std::int32_t filter = 0; filter < 7; ++filter)
-    if (buttons[filter] == button) return filter;
-  return 0;
-}
 
 // ------------------------------------------------------------ events
 
@@ -79,11 +52,12 @@ class Explainer : public QObject {
     if (control == form_.Panel8) {
       // The class tooltip holds while the pointer stays over its bar.
       const QWidget* client = form_.Panel8->Client();
-      if (const std::optional<int> k = ClassAt(MapBetween(control, client, pos))) {
-        // The last bar's right edge, shared with no neighbour, is its own.
-        const int left = HistogramBarLeft + HistogramBarStep * (*k - 1);
-        const int width = HistogramBarStep + (*k == HistClasses ? 1 : 0);
-        area = QRect(MapBetween(client, widget, QPoint(left, 0)), QSize(width, HistogramBaseLine));
+      if (const std::optional<int> k = HistogramBars::ClassAt(MapBetween(control, client, pos))) {
+        // Each bar's area ends where the next bar's begins; the last bar,
+        // with no neighbour, keeps its right edge.
+        const int width = *k == HistClasses ? HistogramBars::Width : HistogramBars::Step;
+        area = QRect(MapBetween(client, widget, QPoint(HistogramBars::Left(*k), 0)),
+                     QSize(width, HistogramBars::BaseLine));
       } else {
         area = QRect(MapBetween(control, widget, QPoint(0, 0)), control->size());
       }
@@ -109,13 +83,12 @@ QString ToolTipText(const TForm1& form, const QWidget* control, QPoint pos) {
   if (control == form.GenoBox) return PlotToolTip(gene);
   if (control == form.Panel8) {
     const int scale = form.TrackBar1->Position();
-    if (const std::optional<int> k = ClassAt(MapBetween(control, form.Panel8->Client(), pos)))
+    if (const std::optional<int> k = HistogramBars::ClassAt(MapBetween(control, form.Panel8->Client(), pos)))
       return HistogramClassToolTip(*k, scale);
     return HistogramToolTip(scale);
   }
   if (const auto* bar = qobject_cast<const QAbstractSlider*>(control)) return BarToolTip(name, bar->value(), gene);
-  if (qobject_cast<const TRadioButton*>(control) != nullptr)
-    return FilterButtonToolTip(name, FilterOf(form, control));
+  if (const std::optional<std::int32_t> filter = FilterOf(form, control)) return FilterButtonToolTip(name, *filter);
   return {};
 }
 

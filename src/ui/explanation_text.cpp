@@ -11,7 +11,7 @@
 #include "help/tooltip_texts.h"
 #include "histogram.h"
 #include "locus_values.h"
-#include "population_csv.h"
+#include "names.h"
 #include "sample_theory.h"
 #include "simulation.h"
 
@@ -137,14 +137,17 @@ QString Cells(const QString& heading, const std::function<Extended(std::int32_t)
   return html + QStringLiteral("</tr>");
 }
 
-QString GeneName(Locus L) { return L == 1 ? Explanation::tr("Gene A") : Explanation::tr("Gene B"); }
+// The gene's name in the program's language: a translation gives "Gene A"
+// and "Gene B" in the context "Explanation".
+QString GeneText(Locus L) { return Explanation::tr(GeneName(L)); }
 
 // ------------------------------------------------------------ histogram
 
-QString FilterName(std::int32_t filter) {
+// Which individuals the histogram shows under `filter`.
+QString FilterDescription(std::int32_t filter) {
   if (filter == 0) return Explanation::tr("all individuals");
   const GenotypeClass c = FilteredClass(filter);
-  return Explanation::tr("genotype %1 at %2").arg(QLatin1String(GenotypeText(c.code)), GeneName(c.L));
+  return Explanation::tr("genotype %1 at %2").arg(QLatin1String(GenotypeText(c.code)), GeneText(c.L));
 }
 
 }  // namespace
@@ -160,7 +163,7 @@ QString ValueBoxToolTip(const QString& box, Locus gene, const QString& shown) {
   for (const auto& [name, value] : values) numbers[name] = Num(value);
   numbers["value"] = Num(values.at(Utf8(row->value)), DecimalsOf(shown) + 1);
   numbers["shown"] = shown;
-  return Explained(*row, numbers, GeneName(L));
+  return Explained(*row, numbers, GeneText(L));
 }
 
 // ------------------------------------------------------------ bars
@@ -191,7 +194,7 @@ QString BarToolTip(const QString& bar, int position, Locus gene) {
   if (!reading || row == nullptr) return {};
   Numbers numbers = {{"position", QString::number(position)},
                      {"value", Num(reading->ValueAt(position), reading->decimals)},
-                     {"gene", GeneName(gene)}};
+                     {"gene", GeneText(gene)}};
   // The scale's tooltip gives the classes it makes.
   if (reading->encoding == nullptr) {
     const Histogram h = ComputeHistogram(position);
@@ -207,7 +210,7 @@ QString BarToolTip(const QString& bar, int position, Locus gene) {
 QString GeneListToolTip(Locus gene) {
   const ControlText* row = ControlRow(QStringLiteral("Gene"));
   if (row == nullptr) return {};
-  return Explained(*row, {{"gene", GeneName(gene)},
+  return Explained(*row, {{"gene", GeneText(gene)},
                                   {"a", Num(ModelState.a[gene], aEncoding.settings.decimals)},
                                   {"d", Num(ModelState.d[gene], dEncoding.settings.decimals)},
                                   {"p", Num(ModelState.p[gene], pEncoding.settings.decimals)}});
@@ -235,9 +238,12 @@ QString PlotToolTip(Locus L) {
   const TModelState& m = ModelState;
   const LocusParameters x = ParametersOf(L);
   QString html = QStringLiteral("<p><b>%1</b></p>").arg(ToolTipTr(row->what).toHtmlEscaped());
-  html += QStringLiteral("<p>%1:</p><table cellspacing=0>").arg(GeneName(L));
-  html += QStringLiteral("<tr><td></td><td align=right>&nbsp;&nbsp;22 (A2A2)</td>"
-                         "<td align=right>&nbsp;&nbsp;12 (A1A2)</td><td align=right>&nbsp;&nbsp;11 (A1A1)</td></tr>");
+  html += QStringLiteral("<p>%1:</p><table cellspacing=0>").arg(GeneText(L));
+  html += QStringLiteral("<tr><td></td>");
+  for (std::int32_t code : {A2A2, A1A2, A1A1})
+    html += QStringLiteral("<td align=right>&nbsp;&nbsp;%1 (%2)</td>")
+                .arg(QLatin1String(GenotypeDigits(code)), QLatin1String(GenotypeText(code)));
+  html += QStringLiteral("</tr>");
   html += Cells(Explanation::tr("True value (red)"), [x](std::int32_t code) { return GenotypicValue(x, code); });
   html += Cells(Explanation::tr("Regression (blue)"),
                 [](std::int32_t code) { return RegressionValue(code - 1); });
@@ -257,10 +263,13 @@ QString PlotToolTip(Locus L) {
 
 QString PlotSummary(Locus L) {
   const auto three = [](const std::function<Extended(std::int32_t)>& value) {
-    return QStringLiteral("22: %1, 12: %2, 11: %3").arg(Num(value(A2A2)), Num(value(A1A2)), Num(value(A1A1)));
+    QStringList cells;
+    for (std::int32_t code : {A2A2, A1A2, A1A1})
+      cells << QStringLiteral("%1: %2").arg(QLatin1String(GenotypeDigits(code)), Num(value(code)));
+    return cells.join(QStringLiteral(", "));
   };
   return Explanation::tr("%1. True values %2. Regression values %3. Mean-centred values %4.")
-      .arg(GeneName(L), three([L](std::int32_t code) { return GenotypicValue(ParametersOf(L), code); }),
+      .arg(GeneText(L), three([L](std::int32_t code) { return GenotypicValue(ParametersOf(L), code); }),
            three([](std::int32_t code) { return RegressionValue(code - A2A2); }),
            three([L](std::int32_t code) { return MeanCentredValue(L, code); }));
 }
@@ -286,7 +295,7 @@ QString HistogramClassToolTip(int k, int scale) {
   return Explained(*row, numbers) +
          QStringLiteral("<p>%1</p>")
              .arg(Explanation::tr("Shown: %1. Point beside the bars for the sample against the theory.")
-                      .arg(FilterName(ModelState.genoFilter)));
+                      .arg(FilterDescription(ModelState.genoFilter)));
 }
 
 QString HistogramToolTip(int scale) {
@@ -300,7 +309,7 @@ QString HistogramToolTip(int scale) {
   for (int k = 0; k < HistClasses; ++k) inClasses += h.selCount[static_cast<std::size_t>(k)];
 
   QString html = QStringLiteral("<p><b>%1</b></p>").arg(ToolTipTr(row->what).toHtmlEscaped());
-  html += QStringLiteral("<p>%1</p>").arg(Explanation::tr("Shown: %1.").arg(FilterName(filter)));
+  html += QStringLiteral("<p>%1</p>").arg(Explanation::tr("Shown: %1.").arg(FilterDescription(filter)));
   html += QStringLiteral("<table cellspacing=0><tr><td></td><td align=right>&nbsp;&nbsp;%1</td>"
                          "<td align=right>&nbsp;&nbsp;%2</td></tr>")
               .arg(Explanation::tr("this population"), Explanation::tr("expected"));
@@ -322,20 +331,21 @@ QString HistogramToolTip(int scale) {
   };
   QString theory;
   if (filter == 0) {
-    theory = Explanation::tr("Expected: 1000 individuals; mean 0; variance = (VA + VD of Gene A) + "
-                             "(VA + VD of Gene B) + Ve = %1 + %2 + %3 = %4.")
-                 .arg(genetic(1), genetic(2), Num(ModelState.proSpecVar), Num(expected.variance));
+    theory = Explanation::tr("Expected: %1 individuals; mean 0; variance = (VA + VD of %2) + "
+                             "(VA + VD of %3) + Ve = %4 + %5 + %6 = %7.")
+                 .arg(QString::number(PopSize), GeneText(1), GeneText(2), genetic(1), genetic(2),
+                      Num(ModelState.proSpecVar), Num(expected.variance));
   } else {
     const GenotypeClass c = FilteredClass(filter);
     const Locus other = 3 - c.L;
     const char* frequency[] = {"", "q²", "2pq", "p²"};
-    theory = Explanation::tr("Expected: 1000 × %1 = 1000 × %2 = %3 individuals; mean = %4's "
-                             "mean-centred value + %5's expected contribution = %6 + %7 = %8; "
-                             "variance = (VA + VD of %5) + Ve = %9 + %10 = %11.")
-                 .arg(QString::fromUtf8(frequency[c.code]), Num(expected.frequency), Num(expected.count, 1),
-                      GeneName(c.L), GeneName(other), Num(expected.genotypeValue),
-                      Num(expected.otherGenes), Num(expected.mean), genetic(other))
-                 .arg(Num(ModelState.proSpecVar), Num(expected.variance));
+    theory = Explanation::tr("Expected: %1 × %2 = %1 × %3 = %4 individuals; mean = %5's "
+                             "mean-centred value + %6's expected contribution = %7 + %8 = %9; "
+                             "variance = (VA + VD of %6) + Ve = %10 + %11 = %12.")
+                 .arg(QString::number(PopSize), QString::fromUtf8(frequency[c.code]), Num(expected.frequency),
+                      Num(expected.count, 1), GeneText(c.L), GeneText(other), Num(expected.genotypeValue),
+                      Num(expected.otherGenes), Num(expected.mean))
+                 .arg(genetic(other), Num(ModelState.proSpecVar), Num(expected.variance));
   }
   html += QStringLiteral("<p>%1</p>")
               .arg(Explanation::tr("%1 The ± give one standard deviation of the count and one standard "
@@ -357,9 +367,9 @@ QString HistogramSummary(int scale) {
   for (std::size_t i = 1; i < h.selCount.size(); ++i)
     if (h.selCount[i] > h.selCount[fullest]) fullest = i;
   const int k = static_cast<int>(fullest) + 1;
-  return Explanation::tr("%1 individuals shown, %2. Most in class %3 of 25, from %4 to %5: %6. "
-                         "Sample mean %7.")
-      .arg(QString::number(sample.count), FilterName(ModelState.genoFilter), QString::number(k),
-           Num(ClassLimit(h, k - 1)), Num(ClassLimit(h, k)), QString::number(h.selCount[fullest]),
-           Num(sample.mean));
+  return Explanation::tr("%1 individuals shown, %2. Most in class %3 of %4, from %5 to %6: %7. "
+                         "Sample mean %8.")
+      .arg(QString::number(sample.count), FilterDescription(ModelState.genoFilter), QString::number(k),
+           QString::number(HistClasses), Num(ClassLimit(h, k - 1)), Num(ClassLimit(h, k)),
+           QString::number(h.selCount[fullest]), Num(sample.mean));
 }

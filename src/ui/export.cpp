@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "model_state.h"
-#include "population_csv.h"
+#include "names.h"
 
 // ------------------------------------------------------------ pictures
 

@@ -4,6 +4,7 @@
 
 #include "colours.h"
 #include "locus_values.h"
+#include "names.h"
 
 namespace {
 
@@ -50,11 +51,10 @@ void PaintGenoPlot(TCanvas& canvas, int W, int H, Locus L, QColor btnFace) {
   canvas.LineTo(g.AxisRight(), xAxisRow);
 
   // Genotype ticks below the horizontal axis, labelled by the two alleles.
-  const char* const genotypeLabels[3] = {"22", "12", "11"};
   for (int k = 0; k < 3; ++k) {
     canvas.MoveTo(g.GenoX(k), g.AxisY());
     canvas.LineTo(g.GenoX(k), g.AxisY() + 4);
-    canvas.TextOut(g.GenoX(k), g.AxisY() + 6, QString::fromLatin1(genotypeLabels[k]));
+    canvas.TextOut(g.GenoX(k), g.AxisY() + 6, QString::fromLatin1(GenotypeDigits(A2A2 + k)));
   }
 
   // Value ticks left of the vertical axis; "0" stands further out than the

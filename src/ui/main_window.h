@@ -3,6 +3,9 @@
 // event handlers, and the three refresh operations. The names of the
 // controls and handlers are the layout's object names and stay as they are;
 // where a name does not say what the control does, a note beside it does.
+// Where each control stands and what it shows at first is the layout's
+// (window_layout.h); each group of operations below names the file that
+// holds it.
 
 #include <QWidget>
 #include <array>
@@ -66,8 +69,7 @@ class TForm1 : public QWidget, public ExportedWindow {
   TShape *Shape8, *Shape11, *Shape12, *Shape25, *Shape26, *Shape27;
   TShape *Shape28, *Shape29, *Shape30, *Shape31, *Shape32, *Shape33;
   TLabel *Label21, *Label22;
-  // The digits are not the alleles: gA11 and gB11 show A2A2, gA12 and gB12
-  // A1A2, gA22 and gB22 A1A1.
+  // Which filter each shows: FilterButtons in window_layout.h.
   TRadioButton* gALL;
   TRadioButton *gA11, *gA12, *gA22;
   TRadioButton *gB11, *gB12, *gB22;
@@ -80,40 +82,31 @@ class TForm1 : public QWidget, public ExportedWindow {
   TTrackBar* TrackBar1;  // the histogram's scale s, shown as -s and +s under its axis
   TLabel *minLabel, *Label31, *maxLabel, *Label33, *Label16, *Label34;
 
-  // Event handlers.
-  void FormCreate();
+  // Two event handlers (main_window.cpp) that code runs as the list and the
+  // residual-variance bar would: a gene chosen, the residual variance set.
   void GeneClick();
-  void aBarChange();
-  void dBarChange();
-  void pBarChange();
   void proSpecVarBarChange();
-  void TrackBar1Change();  // the histogram's scale
-  void gA11Click();       // any of the seven filter buttons, gALL to gB22
-  void GenoBoxClick();    // also the plot's paint handler: a click and a repaint redraw alike
 
-  // The three refresh operations, always run in this order.
+  // The first refresh operation (refresh_locus_view.cpp), which code runs to
+  // rewrite the value boxes and the plot.
   void RefreshLocusView();
-  void SimulatePopulation();
-  void DrawHistogram();
-
-  // The last step of RefreshLocusView.
-  void DrawGenoPlot();
 
   // How many populations SimulatePopulation has drawn since the window was
   // created at program start; the population in the window is the last.
   std::int64_t PopulationsDrawn() const { return populationsDrawn_; }
 
-  // What the export reads: the fixed area that holds every control, whatever
-  // the window's size, the plot's and the histogram's places in it, and the
-  // texts of the value table.
+  // What the export reads (main_window.cpp): the fixed area that holds every
+  // control, whatever the window's size, the plot's and the histogram's
+  // places in it, and the texts of the value table.
   QWidget* ClientArea() const override { return client_; }
   QRect PlotRect() const override;
   QRect HistogramRect() const override;
   ShownTable TableTexts() const override;
 
-  // The window as an example, with the generator state from which its
-  // population was drawn; and the window brought into the state of an
-  // example without drawing any population but the example's own.
+  // The window as an example (window_as_example.cpp), with the generator
+  // state from which its population was drawn; and the window brought into
+  // the state of an example without drawing any population but the
+  // example's own.
   Example CurrentExample() const;
   void ShowExample(const Example& example);
 
@@ -124,25 +117,41 @@ class TForm1 : public QWidget, public ExportedWindow {
   void changeEvent(QEvent* event) override;
 
  private:
-  // The window's client area: a fixed 617 x 436 area holding every control,
-  // inside a scroll area that shows scroll bars when the window is smaller.
+  // The other event handlers (main_window.cpp).
+  void FormCreate();
+  void aBarChange();
+  void dBarChange();
+  void pBarChange();
+  void TrackBar1Change();  // the histogram's scale
+  void gA11Click();       // any of the seven filter buttons, gALL to gB22
+  void GenoBoxClick();    // also the plot's paint handler: a click and a repaint redraw alike
+
+  // The three refresh operations, always run in this order: RefreshLocusView
+  // above, then these two, each in the file named for it
+  // (simulate_population.cpp, draw_histogram.cpp).
+  void SimulatePopulation();
+  void DrawHistogram();
+
+  // The first and the last step of RefreshLocusView (refresh_locus_view.cpp):
+  // aBar, dBar and pBar set to the positions that encode a, d and p of locus
+  // L, each bar whose position changes running its handler at once; and the
+  // plot.
+  void SetParameterBars(Locus L);
+  void DrawGenoPlot();
+
+  // The window's client area: a fixed area holding every control, inside a
+  // scroll area that shows scroll bars when the window is smaller.
   QScrollArea* scrollArea_;
   QWidget* client_;
 
   std::int64_t populationsDrawn_ = 0;
 
-  // Writes the residual variance under its bar in the number format.
+  // What the handlers share (main_window.cpp): the residual variance written
+  // under its bar in the number format; all three refresh operations in
+  // their order, which every change of a parameter, the residual variance or
+  // the scale runs; and the value that `position` of a bar stands for,
+  // stored for the current locus where the value has one.
   void ShowResidualVariance();
-
-  // All three refresh operations, in their order: what every change of a
-  // parameter, the residual variance or the scale runs.
   void RefreshAll();
-
-  // Sets aBar, dBar and pBar to the positions that encode a, d and p of
-  // locus L; each bar whose position changes runs its handler at once.
-  void SetParameterBars(Locus L);
-
-  // Stores the value that `position` of a bar stands for, for the current
-  // locus where the value has one.
   void StoreBarValue(const BarEncoding& encoding, int position);
 };

@@ -22,6 +22,7 @@
 #include "example_file.h"
 #include "locus_values.h"
 #include "model_test_support.h"
+#include "names.h"
 #include "simulation.h"
 
 namespace {

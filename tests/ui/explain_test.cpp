@@ -38,6 +38,7 @@
 #include "model_state.h"
 #include "qstring_in_tests.h"
 #include "random_source.h"
+#include "window_layout.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ class Explain : public ActiveWindow {
   // A point in the histogram panel over the bar of class k, `column` (1 to
   // 7) pixels right of the column it shares with the bar to its left.
   QPoint OverBar(int k, int column = 4) const {
-    return form->Panel8->Client()->mapTo(form->Panel8, QPoint(26 + 8 * (k - 1) + column, 120));
+    return form->Panel8->Client()->mapTo(form->Panel8, QPoint(HistogramBars::Left(k) + column, 120));
   }
 
   // Every control with a tooltip, at one point each; the histogram at every
@@ -292,8 +293,6 @@ TEST_F(Explain, ValueBoxToolTipsFillTheirFormulasWithThePresentNumbers) {
 // ------------------------------------------------------------ histogram
 
 TEST_F(Explain, HistogramToolTipsShowTheSampleAgainstTheTheory) {
-  TRadioButton* const buttons[] = {form->gALL, form->gA11, form->gA12, form->gA22,
-                                   form->gB11, form->gB12, form->gB22};
   SetBars(70, 80, 30);  // Gene A: a = 0.7, d = 0.6, p = 0.3
   ChooseGene(2);
   SetBars(40, 30, 60);  // Gene B: a = 0.4, d = -0.4, p = 0.6
@@ -306,7 +305,7 @@ TEST_F(Explain, HistogramToolTipsShowTheSampleAgainstTheTheory) {
   const char* const expectedVariance[] = {"0.782", "0.347", "0.347", "0.347", "0.635", "0.635", "0.635"};
   for (int filter = 0; filter <= 6; ++filter) {
     SCOPED_TRACE(filter);
-    QTest::mouseClick(buttons[filter], Qt::LeftButton);
+    QTest::mouseClick(FilterButton(*form, filter), Qt::LeftButton);
     ASSERT_EQ(ModelState.genoFilter, filter);
 
     // The individuals shown and their phenotypes, directly.
@@ -351,7 +350,7 @@ TEST_F(Explain, HistogramToolTipsShowTheSampleAgainstTheTheory) {
           << panel.toStdString();
 
     // The filter button says the same numbers.
-    const QString button = PlainText(ToolTip(buttons[filter]));
+    const QString button = PlainText(ToolTip(FilterButton(*form, filter)));
     if (filter == 0) {
       EXPECT_TRUE(button.contains(QStringLiteral("%1 individuals").arg(n))) << button.toStdString();
     } else {

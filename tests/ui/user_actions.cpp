@@ -5,14 +5,12 @@
 #include <random>
 
 #include "main_window.h"
+#include "window_layout.h"
 
 std::array<TScrollBar*, 3> UserAction::ScrollBars(const TForm1& form) { return {form.aBar, form.dBar, form.pBar}; }
 
 std::array<TTrackBar*, 2> UserAction::TrackBars(const TForm1& form) { return {form.proSpecVarBar, form.TrackBar1}; }
 
-std::array<TRadioButton*, 7> UserAction::FilterButtons(const TForm1& form) {
-  return {form.gALL, form.gA11, form.gA12, form.gA22, form.gB11, form.gB12, form.gB22};
-}
 
 std::vector<UserAction> RandomUserActions(int count, unsigned seed) {
   constexpr Qt::Key ScrollBarKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
@@ -55,7 +53,7 @@ void Play(TForm1& form, const UserAction& a) {
       break;
     }
     case UserAction::ClickGene: ClickGeneItem(form, a.control); break;
-    case UserAction::ClickFilter: QTest::mouseClick(UserAction::FilterButtons(form)[index], Qt::LeftButton); break;
+    case UserAction::ClickFilter: QTest::mouseClick(FilterButton(form, index), Qt::LeftButton); break;
     case UserAction::TrackBarKey: {
       TTrackBar* bar = UserAction::TrackBars(form)[index];
       bar->setFocus();
@@ -72,7 +70,7 @@ std::string Describe(const TForm1& form, const UserAction& a) {
   switch (a.kind) {
     case UserAction::ScrollBarKey: return name(UserAction::ScrollBars(form)[index]) + " key " + std::to_string(a.key);
     case UserAction::ClickGene: return "gene " + std::to_string(a.control);
-    case UserAction::ClickFilter: return name(UserAction::FilterButtons(form)[index]);
+    case UserAction::ClickFilter: return name(FilterButton(form, index));
     case UserAction::TrackBarKey: return name(UserAction::TrackBars(form)[index]) + " key " + std::to_string(a.key);
     case UserAction::ClickPlot: return "plot at " + std::to_string(a.at.x()) + "," + std::to_string(a.at.y());
   }

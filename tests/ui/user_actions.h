@@ -12,7 +12,6 @@
 #include <vector>
 
 class TForm1;
-class TRadioButton;
 class TScrollBar;
 class TTrackBar;
 
@@ -25,7 +24,7 @@ struct UserAction {
   // The controls that actions name by number.
   static std::array<TScrollBar*, 3> ScrollBars(const TForm1& form);       // a, d, p
   static std::array<TTrackBar*, 2> TrackBars(const TForm1& form);         // the residual variance, the scale
-  static std::array<TRadioButton*, 7> FilterButtons(const TForm1& form);  // by filter: all, then A11 to B22
+  // The filter buttons by the filter each shows: FilterButton (window_layout.h).
 };
 
 // `count` actions drawn from `seed`, each kind as often as the others. The

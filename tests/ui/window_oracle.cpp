@@ -11,6 +11,7 @@
 #include "main_window.h"
 #include "model_state.h"
 #include "simulation.h"
+#include "window_layout.h"
 
 void ExpectWindowShowsTheModel(const TForm1& f) {
   // The parameters of the current gene, as its bars encode them.
@@ -61,9 +62,8 @@ void ExpectWindowShowsTheModel(const TForm1& f) {
   ASSERT_EQ(f.proSpecVarlabel->Caption(), FormatFixed(m.proSpecVar, 2));
 
   // The model's filter: its button alone checked.
-  const TRadioButton* const buttons[] = {f.gALL, f.gA11, f.gA12, f.gA22, f.gB11, f.gB12, f.gB22};
-  for (std::int32_t filter = 0; filter < 7; ++filter)
-    ASSERT_EQ(buttons[filter]->Checked(), filter == m.genoFilter) << "filter button " << filter;
+  for (std::int32_t filter = 0; filter < GenotypeFilters; ++filter)
+    ASSERT_EQ(FilterButton(f, filter)->Checked(), filter == m.genoFilter) << "filter button " << filter;
 
   // The axis labels and the 25 bars, at the present scale and filter.
   const int s = f.TrackBar1->Position();
@@ -73,6 +73,6 @@ void ExpectWindowShowsTheModel(const TForm1& f) {
   for (int k = 0; k < HistClasses; ++k) {
     const TShape* bar = f.gBar[static_cast<std::size_t>(k)];
     ASSERT_EQ(bar->Height(), h.barHeight[static_cast<std::size_t>(k)]) << "bar " << k + 1;
-    ASSERT_EQ(bar->Top(), 210 - h.barHeight[static_cast<std::size_t>(k)]) << "bar " << k + 1;
+    ASSERT_EQ(bar->Top(), HistogramBars::BaseLine - h.barHeight[static_cast<std::size_t>(k)]) << "bar " << k + 1;
   }
 }

@@ -20,6 +20,7 @@
 #include "random_source.h"
 #include "simulation.h"
 #include "user_actions.h"
+#include "window_layout.h"
 #include "window_oracle.h"
 
 namespace {
@@ -195,7 +196,7 @@ class Oracle {
     const std::int64_t counted = f_.PopulationsDrawn();
     Play(f_, action);
     if (action.kind == UserAction::ClickFilter)
-      checked_ = UserAction::FilterButtons(f_)[static_cast<std::size_t>(action.control)];
+      checked_ = FilterButton(f_, action.control);
 
     const long draws = DrawsBetween(mark, genState, 4 * DrawsPerPopulation);
     ASSERT_GE(draws, 0) << "more populations than any action draws";

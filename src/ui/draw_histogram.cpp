@@ -2,11 +2,7 @@
 
 #include "histogram.h"
 #include "main_window.h"
-
-namespace {
-// Every bar stands on this row of the histogram panel's client area.
-constexpr int BaseLine = 210;
-}  // namespace
+#include "window_layout.h"
 
 void TForm1::DrawHistogram() {
   const std::int32_t s = TrackBar1->Position();
@@ -17,7 +13,7 @@ void TForm1::DrawHistogram() {
 
   for (int k = 0; k < HistClasses; ++k) {
     const int h = histogram.barHeight[static_cast<std::size_t>(k)];
-    gBar[static_cast<std::size_t>(k)]->SetTop(BaseLine - h);
+    gBar[static_cast<std::size_t>(k)]->SetTop(HistogramBars::BaseLine - h);
     gBar[static_cast<std::size_t>(k)]->SetHeight(h);
   }
 }

@@ -8,6 +8,7 @@
 #include "locus_values.h"
 #include "main_window.h"
 #include "random_source.h"
+#include "window_layout.h"
 
 namespace {
 
@@ -60,8 +61,7 @@ void TForm1::ShowExample(const Example& e) {
   proSpecVarBar->SetPosition(e.residualVarianceBar);
   ShowResidualVariance();
   TrackBar1->SetPosition(e.scaleBar);
-  TRadioButton* const buttons[] = {gALL, gA11, gA12, gA22, gB11, gB12, gB22};
-  buttons[e.genoFilter]->SetChecked(true);
+  FilterButton(*this, e.genoFilter)->SetChecked(true);
 
   // The derived values of the other locus belong to its parameters, as they
   // did in the window that saved the example; the current locus gets its

@@ -1,0 +1,27 @@
+#pragma once
+// The names the program gives the two genes, the three genotypes and the
+// histogram's seven genotype filters, as the window, the population's CSV
+// file and the example files write them.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "histogram.h"
+#include "model_state.h"
+
+// "Gene A" for locus 1, "Gene B" for locus 2.
+inline constexpr std::array<const char*, 2> GeneNames = {"Gene A", "Gene B"};
+inline const char* GeneName(Locus L) { return GeneNames[static_cast<std::size_t>(L - 1)]; }
+
+// A2A2, A1A2 or A1A1 for the codes 1, 2 and 3; empty for code 0 (nothing
+// drawn yet).
+const char* GenotypeText(std::int32_t code);
+
+// The same genotypes by their alleles' digits alone, as the plot labels its
+// columns: 22, 12 and 11.
+const char* GenotypeDigits(std::int32_t code);
+
+// The filters 0 to 6 (as ModelState.genoFilter) by name: "All", then each
+// genotype class as its gene and genotype, "Gene A: A2A2".
+const std::array<std::string, GenotypeFilters>& FilterNames();
