@@ -13,7 +13,8 @@ SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps configure build run test bench package screenshot clean \
         windows-deps windows-qt windows test-windows bench-windows \
-        test-soft bench-soft check-soft-extended compare-logarithm arm64-deps test-arm64 bench-arm64
+        test-soft bench-soft check-soft-extended compare-logarithm arm64-deps test-arm64 bench-arm64 \
+        web-suites-deps test-web-suites
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -208,5 +209,21 @@ bench-arm64: arm64-deps
 	$$(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:STRING=//p' $(ARM64)/CMakeCache.txt | tr ';' ' ') \
 	  $(ARM64)/bench/bench_model $(BENCH_FLAGS)
 
+# ---------------------------------------------------------------- Web
+# The model's tests built for WebAssembly with Debian's emscripten and
+# GoogleTest from Debian's source, run under Node. The window is not built.
+WEB_SUITES_PACKAGES := emscripten nodejs googletest cmake ninja-build
+WEB_SUITES          := build-web-suites
+
+web-suites-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(WEB_SUITES_PACKAGES)"
+
+test-web-suites: web-suites-deps
+	cmake -S . -B $(WEB_SUITES) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/packaging/web/wasm-tests.cmake \
+	  -DTARNWICK_MODEL_ONLY=ON -DTARNWICK_BENCH=OFF
+	cmake --build $(WEB_SUITES) -j $(JOBS)
+	cd $(WEB_SUITES) && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(SOFT) $(ARM64) $(WINDOWS)
+	rm -rf $(BUILD) $(BUILD)-asan $(SOFT) $(ARM64) $(WINDOWS) $(WEB_SUITES)
