@@ -31,6 +31,12 @@ set(CMAKE_CXX_FLAGS_INIT "-fexceptions -sDISABLE_EXCEPTION_CATCHING=0")
 set(CMAKE_EXE_LINKER_FLAGS_INIT
     "-fexceptions -sDISABLE_EXCEPTION_CATCHING=0 -sALLOW_MEMORY_GROWTH=1 -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sPRINTF_LONG_DOUBLE=1")
 
+# Qt's targets add link options of their own, made for its web page's
+# loader: MODULARIZE, with which Node would load a test program without
+# running it (and pass), and exception catching off. What ends the link
+# line overrides them.
+set(CMAKE_CXX_STANDARD_LIBRARIES_INIT "-sMODULARIZE=0 -sDISABLE_EXCEPTION_CATCHING=0")
+
 # GoogleTest is built from Debian's source (package googletest); Emscripten
 # does not search /usr on its own.
 set(TARNWICK_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source")
