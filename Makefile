@@ -13,7 +13,8 @@ SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps configure build run test bench package screenshot clean \
         windows-deps windows-qt windows test-windows bench-windows \
-        test-soft bench-soft check-soft-extended compare-logarithm arm64-deps test-arm64 bench-arm64
+        test-soft bench-soft check-soft-extended compare-logarithm arm64-deps test-arm64 bench-arm64 \
+        web-suites-deps test-web-suites
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -208,5 +209,33 @@ bench-arm64: arm64-deps
 	$$(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:STRING=//p' $(ARM64)/CMakeCache.txt | tr ';' ' ') \
 	  $(ARM64)/bench/bench_model $(BENCH_FLAGS)
 
+# ---------------------------------------------------------------- Web
+# The model's tests and the number format's built for WebAssembly with
+# Debian's emscripten, GoogleTest from Debian's source and the static Qt for
+# WebAssembly (packaging/cross-qt.sh web), run under Node. Without that Qt
+# the model's alone. The window is not built.
+WEB_SUITES_PACKAGES := emscripten nodejs googletest cmake ninja-build
+WEB_SUITES          := build-web-suites
+WEB_TESTS_TOOLCHAIN := $(CURDIR)/packaging/web/wasm-tests.cmake
+
+web-suites-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(WEB_SUITES_PACKAGES)"
+
+# The build folder is made afresh when it was configured with the other
+# toolchain file (with or without Qt's).
+test-web-suites: web-suites-deps
+	@if packaging/cross-qt.sh web --check 2>/dev/null; then \
+	  toolchain=$$(packaging/cross-qt.sh web --prefix)/lib/cmake/Qt6/qt.toolchain.cmake; \
+	  options="-DQT_CHAINLOAD_TOOLCHAIN_FILE=$(WEB_TESTS_TOOLCHAIN) -DTARNWICK_NUMBER_FORMAT_TEST=ON"; \
+	else \
+	  echo "The number format's test is left out: no Qt for WebAssembly (packaging/cross-qt.sh web builds it)"; \
+	  toolchain=$(WEB_TESTS_TOOLCHAIN); options=-DTARNWICK_NUMBER_FORMAT_TEST=OFF; \
+	fi; \
+	grep -qx "CMAKE_TOOLCHAIN_FILE:FILEPATH=$$toolchain" $(WEB_SUITES)/CMakeCache.txt 2>/dev/null || rm -rf $(WEB_SUITES); \
+	set -x; cmake -S . -B $(WEB_SUITES) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=$$toolchain \
+	  -DTARNWICK_MODEL_ONLY=ON -DTARNWICK_BENCH=OFF $$options
+	cmake --build $(WEB_SUITES) -j $(JOBS)
+	cd $(WEB_SUITES) && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(SOFT) $(ARM64) $(WINDOWS)
+	rm -rf $(BUILD) $(BUILD)-asan $(SOFT) $(ARM64) $(WINDOWS) $(WEB_SUITES)

@@ -6,10 +6,19 @@
 #include "names.h"
 #include "simulation.h"
 
+#ifdef __EMSCRIPTEN__
+#include "shortest_single_text.h"
+#endif
+
 std::string SingleText(Single value) {
+  // Emscripten's libc++ has no floating-point std::to_chars.
+#ifdef __EMSCRIPTEN__
+  return ShortestSingleText(value);
+#else
   std::array<char, 32> text{};
   char* end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
   return std::string(text.data(), end);
+#endif
 }
 
 std::string PopulationCsv(std::int64_t populationNumber) {

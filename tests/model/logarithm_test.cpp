@@ -33,6 +33,7 @@ TEST(Logarithm, ExactAndSpecialValues) {
 // in the normal deviates, and over arguments of every exponent, the
 // subnormals among them, with random significands.
 TEST(Logarithm, AccurateOverTheWholeRange) {
+  SKIP_WITHOUT_REFERENCE_LOG();
   double worst = 0;
   const auto check = [&worst](Extended x) {
     const double error = UlpError(Logarithm(x), ReferenceLog(ToReference(x)));
@@ -58,10 +59,9 @@ TEST(Logarithm, AccurateOverTheWholeRange) {
   EXPECT_GT(worst, 0.49);  // the sweep reaches arguments next to a halfway case
 }
 
-// Every table entry: F the 24-bit rounding of 1/c, and -ln F (less ln 2 from
-// c = 1.5 on) as a multiple of 2^-49 plus the rest to 64 bits.
-TEST(Logarithm, TableHoldsTheLogarithmsOfItsFactors) {
-  const Reference ln2 = ReferenceLog(2);
+// Every table entry: F the 24-bit rounding of 1/c, and the leading part of
+// its logarithm a multiple of 2^-49.
+TEST(Logarithm, TableHoldsTheFactorsAndWholeLeadingParts) {
   for (int i = 0; i <= 256; ++i) {
     const LogarithmTableEntry& entry = LogarithmTable[i];
     const Reference c = 1 + Reference(i) / 256;
@@ -69,6 +69,17 @@ TEST(Logarithm, TableHoldsTheLogarithmsOfItsFactors) {
     ASSERT_EQ(factor, Reference(static_cast<float>(1 / c))) << "entry " << i;
     const Reference hi = ReferenceScale(ToReference(entry.logHi), 49);
     ASSERT_EQ(hi, static_cast<Reference>(static_cast<long long>(hi))) << "entry " << i;
+  }
+}
+
+// Every table entry: -ln F (less ln 2 from c = 1.5 on) as the leading part
+// plus the rest to 64 bits.
+TEST(Logarithm, TableHoldsTheLogarithmsOfItsFactors) {
+  SKIP_WITHOUT_REFERENCE_LOG();
+  const Reference ln2 = ReferenceLog(2);
+  for (int i = 0; i <= 256; ++i) {
+    const LogarithmTableEntry& entry = LogarithmTable[i];
+    const Reference factor = ReferenceScale(ToReference(entry.factor), 31);
     const Reference exact = -ReferenceLog(factor) - (i >= 128 ? ln2 : 0);
     const Reference error = ToReference(entry.logHi) + ToReference(entry.logLo) - exact;
     ASSERT_LE(ReferenceAbs(error), ReferenceScale(1, -111)) << "entry " << i;

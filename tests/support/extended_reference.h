@@ -22,15 +22,26 @@ inline Reference ReferenceScale(Reference x, int n) { return scalbnq(x, n); }
 inline int ReferenceExponent(Reference x) { return ilogbq(x); }
 #else
 #include <cmath>
-#include <numbers>
 static_assert(LDBL_MANT_DIG == 113, "the reference needs long double as IEEE quad here");
 using Reference = long double;
-inline constexpr Reference ReferencePi = std::numbers::pi_v<long double>;
+// pi to 113 bits, written out: in emscripten's libc++ the long double
+// std::numbers::pi_v is only the double nearest pi.
+inline constexpr Reference ReferencePi = 0x1.921fb54442d18469898cc51701b8p+1L;
 inline Reference ReferenceCos(Reference x) { return std::cos(x); }
 inline Reference ReferenceLog(Reference x) { return std::log(x); }
 inline Reference ReferenceAbs(Reference x) { return std::fabs(x); }
 inline Reference ReferenceScale(Reference x, int n) { return std::scalbn(x, n); }
 inline int ReferenceExponent(Reference x) { return std::ilogb(x); }
+#endif
+
+// Emscripten's C library (musl) has a true 113-bit cosl, but its logl is
+// log, a double: there a test that compares with ReferenceLog begins with
+// SKIP_WITHOUT_REFERENCE_LOG() and is skipped.
+#ifdef __EMSCRIPTEN__
+#define SKIP_WITHOUT_REFERENCE_LOG() \
+  GTEST_SKIP() << "no 113-bit logarithm to check against: emscripten's logl is only a double"
+#else
+#define SKIP_WITHOUT_REFERENCE_LOG() static_cast<void>(0)
 #endif
 
 // The exact value of a finite Extended.

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -16,27 +15,27 @@
 
 namespace {
 
-// The values are the tests' own x87 long doubles, each read as the Extended
-// with the same bits.
+// The values are the tests' own long doubles, each read as the Extended
+// with the same bits (x87) or as the nearest Extended (IEEE quad).
 struct Case {
   long double value;
   int decimals;
   const char* text;
 };
 
-// The long double neighbour of 10^exponent10 below or above it (10^-k is
+// The Extended neighbour of 10^exponent10 below or above it (10^-k is
 // never a binary fraction, so both differ from it): the nearest one, read
 // from its text, and the next one on the other side where the nearest lies
 // on the wrong side. (strtold under a directed rounding mode would give it
 // at once, but MinGW's strtold rounds to nearest whatever the mode.) The
 // nearest lies below exactly when its full expansion starts with a 9.
 long double PowerOfTenNeighbour(int exponent10, bool above) {
-  const long double nearest = std::strtold(("1e" + std::to_string(exponent10)).c_str(), nullptr);
+  const long double nearest = OnExtendedGrid(std::strtold(("1e" + std::to_string(exponent10)).c_str(), nullptr));
   std::vector<char> text(11620);
   std::snprintf(text.data(), text.size(), "%.*Le", 11600, nearest);
   const bool nearestIsAbove = text[0] == '1';
   if (nearestIsAbove == above) return nearest;
-  return std::nextafterl(nearest, above ? 1.0L : 0.0L);
+  return NextExtendedToward(nearest, above ? 1.0L : 0.0L);
 }
 
 class FormatFixedTest : public ::testing::Test {
@@ -96,7 +95,7 @@ TEST_F(FormatFixedTest, CutsFromEighteenSignificantDigits) {
   EXPECT_EQ(FormatFixed(Extended(0.0735f), 3), "0.073");
   // Two units of the last place below 0.0735: the exact value would cut to
   // 0.073, its 18-digit form is 0.0735 and cuts to 0.074.
-  const long double justBelow = std::nextafterl(std::nextafterl(0.0735L, 0.0L), 0.0L);
+  const long double justBelow = NextExtendedToward(NextExtendedToward(OnExtendedGrid(0.0735L), 0.0L), 0.0L);
   ASSERT_LT(justBelow, 0.0735L);
   EXPECT_EQ(FormatFixed(FromLongDouble(justBelow), 3), "0.074");
 }
@@ -125,8 +124,8 @@ TEST_F(FormatFixedTest, TinyMagnitudesShowAsUnsignedZero) {
       {-aboveThousandth, 2, "-0.00"},
       {belowTenThousandth, 3, "0.000"},
       {-0.0000999L, 3, "0.000"},
-      {std::numeric_limits<long double>::denorm_min(), 3, "0.000"},
-      {-std::numeric_limits<long double>::min(), 2, "0.00"},
+      {0x1p-16445L, 3, "0.000"},   // Extended's smallest subnormal
+      {-0x1p-16382L, 2, "0.00"},   // and smallest normal magnitude
       {0.09L, 0, "0"},
   });
 }
@@ -140,7 +139,7 @@ TEST_F(FormatFixedTest, ScientificFormFromTenToTheSixth) {
       {999999.5L, 3, "1E6"},        // the carry reaches 10^6
       {-999999.5L, 2, "-1E6"},
       {1e20L, 3, "1E20"},
-      {LDBL_MAX, 3, "1.18973E4932"},
+      {0x1.fffffffffffffffep+16383L, 3, "1.18973E4932"},  // the largest Extended
   });
 }
 
