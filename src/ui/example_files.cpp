@@ -11,25 +11,33 @@ QByteArray ExampleFileBytes(const TForm1& form) {
   return QByteArray::fromStdString(ExampleText(form.CurrentExample()));
 }
 
+namespace {
+
+LoadedExample Failure(const QString& name, const QString& reason) {
+  return {std::nullopt, QStringLiteral("Could not open the example \u201c%1\u201d: %2.").arg(name, reason)};
+}
+
+}  // namespace
+
 LoadedExample LoadExampleFile(const QString& path) {
   const QFileInfo info(path);
-  const auto failure = [&](const QString& reason) {
-    return LoadedExample{std::nullopt, QStringLiteral("Could not open the example \u201c%1\u201d: %2.")
-                                           .arg(QDir::toNativeSeparators(info.absoluteFilePath()), reason)};
-  };
-  if (info.isDir()) return failure(QStringLiteral("that is a folder"));
-  if (!info.exists()) return failure(QStringLiteral("there is no such file"));
+  const QString name = QDir::toNativeSeparators(info.absoluteFilePath());
+  if (info.isDir()) return Failure(name, QStringLiteral("that is a folder"));
+  if (!info.exists()) return Failure(name, QStringLiteral("there is no such file"));
 
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
-    return failure(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+    return Failure(name, QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
   // One byte more than an example may have is enough to tell that it is too
   // large.
   const QByteArray bytes = file.read(static_cast<qint64>(ExampleMaxBytes) + 1);
   if (file.error() != QFileDevice::NoError)
-    return failure(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+    return Failure(name, QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+  return ReadExampleBytes(name, bytes);
+}
 
+LoadedExample ReadExampleBytes(const QString& name, const QByteArray& bytes) {
   ExampleReading reading = ReadExample(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  if (!reading.example) return failure(QString::fromStdString(reading.fault));
+  if (!reading.example) return Failure(name, QString::fromStdString(reading.fault));
   return {reading.example, {}};
 }
