@@ -10,4 +10,6 @@ EMSDK=$("$(dirname "${BASH_SOURCE[0]}")/emsdk.sh")
 # Debian's emscripten finds its JavaScript modules (acorn) there, and runs
 # on Debian's Python.
 export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
-compiler_version=$(emcc --version | head -1)
+# The first line, read with sed to the end: head would leave emcc writing
+# into a closed pipe, and its error would fail the script (pipefail).
+compiler_version=$(emcc --version | sed -n 1p)
