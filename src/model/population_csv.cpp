@@ -5,15 +5,24 @@
 
 #include "simulation.h"
 
+#ifdef __EMSCRIPTEN__
+#include "shortest_single_text.h"
+#endif
+
 const char* GenotypeText(std::int32_t code) {
   static constexpr std::array<const char*, 4> Texts = {"", "A2A2", "A1A2", "A1A1"};
   return Texts[static_cast<std::size_t>(code)];
 }
 
 std::string SingleText(Single value) {
+  // Emscripten's libc++ has no floating-point std::to_chars.
+#ifdef __EMSCRIPTEN__
+  return ShortestSingleText(value);
+#else
   std::array<char, 32> text{};
   char* end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
   return std::string(text.data(), end);
+#endif
 }
 
 std::string PopulationCsv(std::int64_t populationNumber) {

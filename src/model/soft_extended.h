@@ -15,6 +15,8 @@
 #include <concepts>
 #include <cstdint>
 
+#include "bit_cast.h"
+
 class SoftExtended {
  public:
   SoftExtended() = default;
@@ -29,8 +31,8 @@ class SoftExtended {
       *this = FromInteger(false, static_cast<std::uint64_t>(value));
     }
   }
-  constexpr SoftExtended(float value) : SoftExtended(FromBinary<23, 8>(std::bit_cast<std::uint32_t>(value))) {}
-  constexpr SoftExtended(double value) : SoftExtended(FromBinary<52, 11>(std::bit_cast<std::uint64_t>(value))) {}
+  constexpr SoftExtended(float value) : SoftExtended(FromBinary<23, 8>(BitCast<std::uint32_t>(value))) {}
+  constexpr SoftExtended(double value) : SoftExtended(FromBinary<52, 11>(BitCast<std::uint64_t>(value))) {}
 
   // The value with this sign-and-exponent field (sign in bit 15, biased
   // exponent below it) and this significand.
@@ -50,9 +52,9 @@ class SoftExtended {
   }
 
   explicit constexpr operator float() const {
-    return std::bit_cast<float>(static_cast<std::uint32_t>(ToBinary<23, 8>()));
+    return BitCast<float>(static_cast<std::uint32_t>(ToBinary<23, 8>()));
   }
-  explicit constexpr operator double() const { return std::bit_cast<double>(ToBinary<52, 11>()); }
+  explicit constexpr operator double() const { return BitCast<double>(ToBinary<52, 11>()); }
   // Towards zero; a value out of the type's range gives its smallest value,
   // as the x87 stores an invalid integer.
   template <std::integral T>

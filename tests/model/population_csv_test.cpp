@@ -5,10 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "bar_encoding.h"
+#include "bit_cast.h"
 #include "example_file.h"
 #include "locus_values.h"
 #include "model_test_support.h"
@@ -38,10 +38,12 @@ struct Csv {
   std::vector<Row> rows;
 };
 
+// strtof in the "C" locale these tests run in: emscripten's libc++ has no
+// floating-point std::from_chars.
 float ReadFloat(const std::string& text) {
-  float value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << "not a number: " << text;
+  char* end = nullptr;
+  const float value = std::strtof(text.c_str(), &end);
+  EXPECT_TRUE(!text.empty() && end == text.c_str() + text.size()) << "not a number: " << text;
   return value;
 }
 
@@ -78,11 +80,11 @@ void ExpectRowsMatchTheModel(const Csv& csv) {
     EXPECT_EQ(row.individual, i + 1);
     EXPECT_EQ(row.geneA, GenotypeText(ModelState.indGeno[i][1]));
     EXPECT_EQ(row.geneB, GenotypeText(ModelState.indGeno[i][2]));
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(row.environment), std::bit_cast<std::uint32_t>(ModelState.indEnv[i]));
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(row.phenotype), std::bit_cast<std::uint32_t>(ModelState.indPhen[i]));
+    EXPECT_EQ(BitCast<std::uint32_t>(row.environment), BitCast<std::uint32_t>(ModelState.indEnv[i]));
+    EXPECT_EQ(BitCast<std::uint32_t>(row.phenotype), BitCast<std::uint32_t>(ModelState.indPhen[i]));
     // The phenotype is the genetic value with the environment added.
     const float sum = static_cast<float>(Extended{row.genetic} + Extended{row.environment});
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(sum), std::bit_cast<std::uint32_t>(ModelState.indPhen[i]));
+    EXPECT_EQ(BitCast<std::uint32_t>(sum), BitCast<std::uint32_t>(ModelState.indPhen[i]));
   }
 }
 
@@ -173,9 +175,9 @@ TEST_F(PopulationCsvTest, KeepsEveryBitAndItsPointInEveryLocale) {
     char name = 0;
     ASSERT_EQ(std::sscanf(line.c_str(), "# Gene %c: a = %f, d = %f, p = %f", &name, &a, &d, &p), 4) << line;
     EXPECT_EQ(name, L == 1 ? 'A' : 'B');
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(a), std::bit_cast<std::uint32_t>(ModelState.a[L]));
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(d), std::bit_cast<std::uint32_t>(ModelState.d[L]));
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(p), std::bit_cast<std::uint32_t>(ModelState.p[L]));
+    EXPECT_EQ(BitCast<std::uint32_t>(a), BitCast<std::uint32_t>(ModelState.a[L]));
+    EXPECT_EQ(BitCast<std::uint32_t>(d), BitCast<std::uint32_t>(ModelState.d[L]));
+    EXPECT_EQ(BitCast<std::uint32_t>(p), BitCast<std::uint32_t>(ModelState.p[L]));
   }
   EXPECT_EQ(csv.comments[3], "# Gene B: a = 0.83, d = 0.14, p = 0.71");
   EXPECT_EQ(csv.comments[4], "# Residual variance: " + SingleText(ModelState.proSpecVar));
@@ -197,7 +199,7 @@ TEST(SingleText, ShortestTextThatReadsBackToTheSameSingle) {
   for (float v : values) {
     const std::string text = SingleText(v);
     EXPECT_EQ(text.find(','), std::string::npos) << text;
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(ReadFloat(text)), std::bit_cast<std::uint32_t>(v)) << text;
+    EXPECT_EQ(BitCast<std::uint32_t>(ReadFloat(text)), BitCast<std::uint32_t>(v)) << text;
   }
   EXPECT_EQ(SingleText(0.1f), "0.1");
   EXPECT_EQ(SingleText(-0.0f), "-0");
