@@ -140,6 +140,39 @@ bench-windows: build windows
 	cd $(BUILD) && for b in bench/bench_window bench/bench_model; do QT_QPA_PLATFORM=offscreen ./$$b $(BENCH_FLAGS); done
 	cd $(WINDOWS) && for b in bench/bench_window bench/bench_model; do QT_QPA_PLATFORM=offscreen $(WINE_RUN) $$b.exe $(BENCH_FLAGS); done
 
+# ---------------------------------------------------------------- Web
+# The program as a web page, built with Debian's emscripten against a static
+# Qt for WebAssembly made from Debian's own qt6-base source (kept in
+# ~/.cache/tarnwick): one folder of static files to serve, and a zip of it.
+WEB_PACKAGES := emscripten cmake ninja-build qt6-base-dev qt6-base-dev-tools fonts-liberation2 \
+                librsvg2-bin python3
+WEB     := build-web
+WEBNAME := Tarnwick-$(VERSION)-web
+# Qt's CMake files find emscripten through EMSDK; Debian's emscripten finds
+# its JavaScript modules (acorn) in NODE_PATH and runs on Debian's Python.
+WEB_ENV  = EMSDK=$$(packaging/web/emsdk.sh) NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
+
+.PHONY: web-deps web-qt web
+
+web-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(WEB_PACKAGES)"
+
+web-qt: web-deps
+	packaging/cross-qt.sh web
+
+$(WEB)/CMakeCache.txt: | web-qt
+	$(WEB_ENV) cmake -S . -B $(WEB) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=$$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake \
+	  -DCMAKE_PREFIX_PATH=$$(packaging/cross-qt.sh web --prefix) -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=BOTH \
+	  -DBUILD_TESTING=OFF
+
+# build-web/$(WEBNAME)/tarnwick.html and the folder's zip, $(WEBNAME).zip.
+web: web-qt $(WEB)/CMakeCache.txt
+	$(WEB_ENV) cmake --build $(WEB) -j $(JOBS) --target tarnwick
+	rm -rf $(WEB)/$(WEBNAME) && cmake --install $(WEB) --prefix $(WEB)/$(WEBNAME)
+	cd $(WEB) && rm -f $(WEBNAME).zip && cmake -E tar cf $(WEBNAME).zip --format=zip $(WEBNAME)
+	@echo "$(WEB)/$(WEBNAME)/tarnwick.html $(WEB)/$(WEBNAME).zip"
+
 # ---------------------------------------------------------------- Extended
 # Extended is the x87 format: the hardware's long double on x86, a software
 # type (SoftExtended) elsewhere. Here the software type is built on this x86
@@ -238,4 +271,4 @@ test-web-suites: web-suites-deps
 	cd $(WEB_SUITES) && ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(SOFT) $(ARM64) $(WINDOWS) $(WEB_SUITES)
+	rm -rf $(BUILD) $(BUILD)-asan $(SOFT) $(ARM64) $(WINDOWS) $(WEB_SUITES) $(WEB)

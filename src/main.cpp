@@ -3,12 +3,13 @@
 // is closed.
 
 #include <QApplication>
-#include <QMessageBox>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 
+#include "browser_page.h"
 #include "command_line.h"
+#include "context_menu.h"
 #include "controls.h"
 #include "main_window.h"
 #include "program_icon.h"
@@ -41,12 +42,10 @@ class TApplication : public QApplication {
   }
 
  private:
-  static void Report(const QString& message) {
-    QMessageBox::critical(activeWindow(), applicationName(), message);
-  }
+  static void Report(const QString& message) { ShowError(activeWindow(), message); }
 };
 
-#ifndef Q_OS_WIN
+#if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
 // True when the command line names a platform plugin or an X display
 // ("-platform NAME", "-display NAME").
 bool PlatformOrDisplayOnCommandLine(int argc, char** argv) {
@@ -85,10 +84,10 @@ int main(int argc, char** argv) {
   if (first.run == CommandLine::Run::Exit) return first.exitStatus;
   if (first.run == CommandLine::Run::Files) return WriteExampleFiles(argc, argv);
 
-#ifndef Q_OS_WIN
+#if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
   // Without a display and without a platform or display named on the
   // command line, Qt would abort while looking for one; say what is missing
-  // instead. (Windows always has its desktop.)
+  // instead. (Windows always has its desktop, a browser its page.)
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
       qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !PlatformOrDisplayOnCommandLine(argc, argv)) {
     std::fprintf(stderr,
@@ -111,7 +110,11 @@ int main(int argc, char** argv) {
 
   TForm1 Form1;
   if (!command.example.isEmpty()) OpenExampleOnStart(Form1, command.example);
-  KeepOnScreen(Form1);
-  Form1.show();
+  if constexpr (InBrowser) {
+    ShowInPage(Form1);
+  } else {
+    KeepOnScreen(Form1);
+    Form1.show();
+  }
   return QApplication::exec();
 }

@@ -8,15 +8,3 @@ toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 export EMSDK
 EMSDK=$("$(dirname "${BASH_SOURCE[0]}")/emsdk.sh")
 # Debian's emscripten finds its JavaScript modules (acorn) there, and runs
-<<<<<<< HEAD
-# on Debian's Python. Its cache is read-only, so it cannot record that its
-# sanity check passed and would repeat it (seconds) at every compiler call.
-export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3 EMCC_SKIP_SANITY_CHECK=1
-compiler_version=$(emcc --version | head -1)
-=======
-# on Debian's Python.
-export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
-# The first line, read with sed to the end: head would leave emcc writing
-# into a closed pipe, and its error would fail the script (pipefail).
-compiler_version=$(emcc --version | sed -n 1p)
->>>>>>> web-suites

@@ -8,13 +8,8 @@ add_compile_definitions(__USE_MINGW_ANSI_STDIO=1)
 # The C++ runtime and the thread library are linked in.
 add_link_options(-static)
 
-# Windows has no Liberation Sans: the program brings it in its resources
-# (see AddBundledFonts), with its licence in the zip.
-find_path(TARNWICK_FONT_DIR LiberationSans-Regular.ttf PATHS ${CMAKE_SYSTEM_PREFIX_PATH}
-          PATH_SUFFIXES share/fonts/truetype/liberation2 NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-set(TARNWICK_BUNDLED_FONTS
-    ${TARNWICK_FONT_DIR}/LiberationSans-Regular.ttf ${TARNWICK_FONT_DIR}/LiberationSans-Bold.ttf
-    ${TARNWICK_FONT_DIR}/LiberationSans-Italic.ttf ${TARNWICK_FONT_DIR}/LiberationSans-BoldItalic.ttf)
+# Windows has no Liberation Sans: the program brings it in its resources.
+include(${CMAKE_CURRENT_LIST_DIR}/../bundled-fonts.cmake)
 
 # The platform plugins linked into a program: the Windows one, and the
 # offscreen one for runs without a window (the tests, QT_QPA_PLATFORM=offscreen).
@@ -54,12 +49,8 @@ function(tarnwick_windows_program target pngs)
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION licences RENAME Tarnwick-LICENSE.txt)
   endif()
   install(DIRECTORY ${QT6_INSTALL_PREFIX}/share/tarnwick/ DESTINATION licences/Qt)
-  foreach(package fonts-liberation2 mingw-w64-x86-64-dev)
-    find_file(TARNWICK_COPYRIGHT_${package} copyright PATHS ${CMAKE_SYSTEM_PREFIX_PATH}
-              PATH_SUFFIXES share/doc/${package} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-  endforeach()
-  install(FILES ${TARNWICK_COPYRIGHT_fonts-liberation2}
-          DESTINATION licences RENAME Liberation-fonts-copyright.txt)
-  install(FILES ${TARNWICK_COPYRIGHT_mingw-w64-x86-64-dev}
-          DESTINATION licences RENAME MinGW-w64-runtime-copyright.txt)
+  tarnwick_install_font_licence(licences)
+  find_file(TARNWICK_MINGW_COPYRIGHT copyright PATHS ${CMAKE_SYSTEM_PREFIX_PATH}
+            PATH_SUFFIXES share/doc/mingw-w64-x86-64-dev NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  install(FILES ${TARNWICK_MINGW_COPYRIGHT} DESTINATION licences RENAME MinGW-w64-runtime-copyright.txt)
 endfunction()

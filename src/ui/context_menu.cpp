@@ -9,7 +9,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 
+#include "browser_page.h"
 #include "controls.h"
 #include "example_files.h"
 #include "file_dialog_settings.h"
@@ -24,7 +26,7 @@ struct ContextMenuText {
   Q_DECLARE_TR_FUNCTIONS(ContextMenuText)
 };
 
-// ------------------------------------------------------------ saving
+// ------------------------------------------------------------ the actions
 
 // The folder that the save dialog opens in: the user's home at first, then
 // the folder of the last file saved in this run.
@@ -35,8 +37,9 @@ QString& LastFolder() {
 
 // Asks for the path to save at, starting with `fileName` in the last folder;
 // empty when the user cancels. The dialog adds `suffix` to a name without
-// one and asks before it replaces a file.
-QString AskSavePath(QWidget* parent, const QString& caption, const QString& fileName,
+// one and asks before it replaces a file. (The browser's build downloads
+// instead, and leaves it out.)
+[[maybe_unused]] QString AskSavePath(QWidget* parent, const QString& caption, const QString& fileName,
                     const QString& filter, const QString& suffix) {
   // The dialog of Qt itself, the same everywhere; a desktop's own dialog
   // would record the file in the desktop's list of recent files.
@@ -64,41 +67,75 @@ QString ExampleFilter() {
   return ContextMenuText::tr("Tarnwick example (*.%1);;All files (*)").arg(QString::fromLatin1(ExampleSuffix));
 }
 
+// Saves `bytes` as the user chooses, starting with the name `fileName`; in
+// a browser, offers them as a download of that name.
+void SaveAs(TForm1& form, const QString& caption, const QString& fileName, const QString& filter,
+            const QString& suffix, const QByteArray& bytes, const QString& what) {
+  if constexpr (InBrowser) {
+    QFileDialog::saveFileContent(bytes, fileName);
+  } else {
+    const QString path = AskSavePath(&form, caption, fileName, filter, suffix);
+    if (!path.isEmpty()) SaveAndReport(&form, path, bytes, what);
+  }
+}
+
 void SavePicture(TForm1& form, PictureArea area, int scale) {
   // The picture shows the window as it was when the user chose the action.
   const QByteArray png = PngBytes(TakePicture(form, area, scale));
-  const QString path = AskSavePath(&form, ContextMenuText::tr("Save picture as"), PictureName(area, scale),
-                                   ContextMenuText::tr("PNG image (*.png)"), QStringLiteral("png"));
-  if (!path.isEmpty()) SaveAndReport(&form, path, png, ContextMenuText::tr("the picture"));
+  SaveAs(form, ContextMenuText::tr("Save picture as"), PictureName(area, scale), ContextMenuText::tr("PNG image (*.png)"),
+         QStringLiteral("png"), png, ContextMenuText::tr("the picture"));
 }
 
 void SavePopulation(TForm1& form) {
   const std::int64_t number = form.PopulationsDrawn();
   const QByteArray csv = QByteArray::fromStdString(PopulationCsv(number));
-  const QString path = AskSavePath(&form, ContextMenuText::tr("Save population as CSV"),
-                                   QStringLiteral("population-%1.csv").arg(number),
-                                   ContextMenuText::tr("CSV file (*.csv)"), QStringLiteral("csv"));
-  if (!path.isEmpty()) SaveAndReport(&form, path, csv, ContextMenuText::tr("the population"));
+  SaveAs(form, ContextMenuText::tr("Save population as CSV"), QStringLiteral("population-%1.csv").arg(number),
+         ContextMenuText::tr("CSV file (*.csv)"), QStringLiteral("csv"), csv, ContextMenuText::tr("the population"));
 }
 
 void SaveExample(TForm1& form) {
   const QByteArray example = ExampleFileBytes(form);
-  const QString path = AskSavePath(&form, ContextMenuText::tr("Save example"),
-                                   QStringLiteral("example-%1.tarnwick").arg(form.PopulationsDrawn()),
-                                   ExampleFilter(), QString::fromLatin1(ExampleSuffix));
-  if (!path.isEmpty()) SaveAndReport(&form, path, example, ContextMenuText::tr("the example"));
+  SaveAs(form, ContextMenuText::tr("Save example"), QStringLiteral("example-%1.tarnwick").arg(form.PopulationsDrawn()),
+         ExampleFilter(), QString::fromLatin1(ExampleSuffix), example, ContextMenuText::tr("the example"));
+}
+
+// Brings the window into the state of `loaded`, or else reports its fault.
+bool ShowLoaded(TForm1& form, const LoadedExample& loaded) {
+  if (!loaded.example) {
+    ReportExampleFault(&form, loaded.error);
+    return false;
+  }
+  form.ShowExample(*loaded.example);
+  return true;
 }
 
 void OpenExample(TForm1& form) {
-  const FileDialogSettingsGuard keepNoSettings;
-  QFileDialog dialog(&form, ContextMenuText::tr("Open example"), LastFolder(), ExampleFilter());
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const QString path = dialog.selectedFiles().constFirst();
-  LastFolder() = QFileInfo(path).absolutePath();
-  OpenExampleFile(form, path);
+  if constexpr (InBrowser) {
+    // The browser's file picker; the file's bytes come later, and only when
+    // the user picks one.
+    QFileDialog::getOpenFileContent(
+        ExampleFilter(), [window = QPointer<TForm1>(&form)](const QString& name, const QByteArray& bytes) {
+          if (window && !name.isEmpty()) ShowLoaded(*window, ReadExampleBytes(name, bytes));
+        });
+  } else {
+    const FileDialogSettingsGuard keepNoSettings;
+    QFileDialog dialog(&form, ContextMenuText::tr("Open example"), LastFolder(), ExampleFilter());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().constFirst();
+    LastFolder() = QFileInfo(path).absolutePath();
+    OpenExampleFile(form, path);
+  }
+}
+
+void CopyTable(TForm1& form) {
+  const QString text = TableText(form);
+  if constexpr (InBrowser)
+    CopyTextInPage(text);
+  else
+    QApplication::clipboard()->setText(text);
 }
 
 // ------------------------------------------------------------ opening
@@ -169,8 +206,7 @@ void AddWindowActions(QMenu& menu, TForm1& form, PictureArea area) {
   menu.addAction(ContextMenuText::tr("Save picture as…"), [f, area] { SavePicture(*f, area, 1); });
   menu.addAction(ContextMenuText::tr("Save picture at 2× as…"), [f, area] { SavePicture(*f, area, 2); });
   menu.addSeparator();
-  menu.addAction(ContextMenuText::tr("Copy table"),
-                 [f] { QApplication::clipboard()->setText(TableText(*f)); });
+  menu.addAction(ContextMenuText::tr("Copy table"), [f] { CopyTable(*f); });
   menu.addAction(ContextMenuText::tr("Save population as CSV…"), [f] { SavePopulation(*f); });
   menu.addSeparator();
   menu.addAction(ContextMenuText::tr("Open example…"), [f] { OpenExample(*f); });
@@ -179,23 +215,28 @@ void AddWindowActions(QMenu& menu, TForm1& form, PictureArea area) {
   menu.addAction(ContextMenuText::tr("Help"), [f] { ShowHelp(*f); });
 }
 
-bool OpenExampleFile(TForm1& form, const QString& path) {
-  const LoadedExample loaded = LoadExampleFile(path);
-  if (!loaded.example) {
-    ReportExampleFault(&form, loaded.error);
-    return false;
-  }
-  form.ShowExample(*loaded.example);
-  return true;
-}
+bool OpenExampleFile(TForm1& form, const QString& path) { return ShowLoaded(form, LoadExampleFile(path)); }
 
 bool SaveAndReport(QWidget* parent, const QString& path, const QByteArray& bytes,
                    const QString& what) {
   const std::optional<QString> error = SaveWholeFile(path, bytes, what);
-  if (error) QMessageBox::critical(parent, QStringLiteral("Tarnwick"), *error);
+  if (error) ShowError(parent, *error);
   return !error;
 }
 
 void ReportExampleFault(QWidget* parent, const QString& error) {
-  QMessageBox::critical(parent, QStringLiteral("Tarnwick"), ContextMenuText::tr("%1 The window is unchanged.").arg(error));
+  ShowError(parent, ContextMenuText::tr("%1 The window is unchanged.").arg(error));
+}
+
+void ShowError(QWidget* parent, const QString& text) {
+  if constexpr (InBrowser) {
+    // A browser's page cannot wait in a nested event loop: the box blocks
+    // the program's windows as on the desktop, but the caller goes on.
+    auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Tarnwick"), text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+  } else {
+    QMessageBox::critical(parent, QStringLiteral("Tarnwick"), text);
+  }
 }

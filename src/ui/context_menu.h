@@ -37,6 +37,11 @@ bool OpenExampleFile(TForm1& form, const QString& path);
 // from LoadExampleFile, and that the window is unchanged.
 void ReportExampleFault(QWidget* parent, const QString& error);
 
+// The program's one kind of message box: an error, titled Tarnwick, over
+// `parent`, with an OK button. It blocks the program's windows until the
+// user closes it; on the desktop the call returns only then.
+void ShowError(QWidget* parent, const QString& text);
+
 // Saves `bytes` at `path` (see SaveWholeFile); when that fails, shows one
 // message box over `parent` that says what failed and where. Returns whether
 // the file was saved.

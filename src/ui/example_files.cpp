@@ -15,6 +15,10 @@ struct ExampleFilesText {
   Q_DECLARE_TR_FUNCTIONS(ExampleFilesText)
 };
 
+LoadedExample Failure(const QString& name, const QString& reason) {
+  return {std::nullopt, ExampleFilesText::tr("Could not open the example \u201c%1\u201d: %2.").arg(name, reason)};
+}
+
 }  // namespace
 
 QByteArray ExampleFileBytes(const TForm1& form) {
@@ -23,23 +27,23 @@ QByteArray ExampleFileBytes(const TForm1& form) {
 
 LoadedExample LoadExampleFile(const QString& path) {
   const QFileInfo info(path);
-  const auto failure = [&](const QString& reason) {
-    return LoadedExample{std::nullopt, ExampleFilesText::tr("Could not open the example \u201c%1\u201d: %2.")
-                                           .arg(QDir::toNativeSeparators(info.absoluteFilePath()), reason)};
-  };
-  if (info.isDir()) return failure(ExampleFilesText::tr("that is a folder"));
-  if (!info.exists()) return failure(ExampleFilesText::tr("there is no such file"));
+  const QString name = QDir::toNativeSeparators(info.absoluteFilePath());
+  if (info.isDir()) return Failure(name, ExampleFilesText::tr("that is a folder"));
+  if (!info.exists()) return Failure(name, ExampleFilesText::tr("there is no such file"));
 
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
-    return failure(ExampleFilesText::tr("it cannot be read (%1)").arg(file.errorString()));
+    return Failure(name, ExampleFilesText::tr("it cannot be read (%1)").arg(file.errorString()));
   // One byte more than an example may have is enough to tell that it is too
   // large.
   const QByteArray bytes = file.read(static_cast<qint64>(ExampleMaxBytes) + 1);
   if (file.error() != QFileDevice::NoError)
-    return failure(ExampleFilesText::tr("it cannot be read (%1)").arg(file.errorString()));
+    return Failure(name, ExampleFilesText::tr("it cannot be read (%1)").arg(file.errorString()));
+  return ReadExampleBytes(name, bytes);
+}
 
+LoadedExample ReadExampleBytes(const QString& name, const QByteArray& bytes) {
   ExampleReading reading = ReadExample(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  if (!reading.example) return failure(QString::fromStdString(reading.fault));
+  if (!reading.example) return Failure(name, QString::fromStdString(reading.fault));
   return {reading.example, {}};
 }

@@ -20,3 +20,9 @@ struct LoadedExample {
   QString error;
 };
 LoadedExample LoadExampleFile(const QString& path);
+
+// The example in `bytes`, the content of a file already read, or else the
+// same sentence as LoadExampleFile's, naming the file as `name` (how the
+// user knows it: the path, or the name a browser gives a file the user
+// picked).
+LoadedExample ReadExampleBytes(const QString& name, const QByteArray& bytes);

@@ -6,6 +6,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include "browser_page.h"
 #include "main_window.h"
 #include "window_placement.h"
 
@@ -33,6 +34,12 @@ QTextBrowser* HelpWindow(const TForm1& form) {
 }
 
 void ShowHelp(TForm1& form, const QString& section) {
+  // A browser shows the same page as a web page of its own, beside the
+  // program's page, where a window of the program's would not fit.
+  if constexpr (InBrowser) {
+    OpenHelpPage(section);
+    return;
+  }
   QTextBrowser* help = HelpWindow(form);
   if (help == nullptr) {
     RegisterHelpPage();

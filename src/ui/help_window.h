@@ -1,7 +1,7 @@
 #pragma once
 // The help window: a page on the window, the model and its use with a
 // class, built into the program, shown beside the main window (not modal).
-// Esc closes it.
+// Esc closes it. In a browser the page opens in a tab of its own instead.
 
 #include <QString>
 

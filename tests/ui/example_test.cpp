@@ -206,6 +206,21 @@ TEST_F(Examples, BadFilesChangeNothingAndNameTheFileAndTheFault) {
   }
 }
 
+// A file that the browser's picker has read whole, of any size: the same
+// checks and sentence, naming the file as the browser names it (no folder).
+TEST_F(Examples, BytesAlreadyReadNameTheFileAsGiven) {
+  const QByteArray good = ExampleFileBytes(*form);
+  const LoadedExample read = ReadExampleBytes(QStringLiteral("lesson.tarnwick"), good);
+  ASSERT_TRUE(read.example);
+  EXPECT_EQ(ExampleText(*read.example), good.toStdString());
+
+  const LoadedExample large = ReadExampleBytes(QStringLiteral("lesson.tarnwick"), QByteArray(1 << 20, ' '));
+  EXPECT_FALSE(large.example);
+  EXPECT_TRUE(large.error.startsWith(
+      QStringLiteral("Could not open the example \u201clesson.tarnwick\u201d: it is larger than 64 KiB")))
+      << large.error.toStdString();
+}
+
 TEST_F(Examples, TheContextMenuSavesAndOpensThem) {
   QTest::keyClick(form->aBar, Qt::Key_Left);
   QTest::mouseClick(form->gA22, Qt::LeftButton);

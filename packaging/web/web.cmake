@@ -1,0 +1,65 @@
+# The program as a web page (`make web`): built with Debian's emscripten
+# against the static Qt for WebAssembly that ../cross-qt.sh web makes, and
+# installed as one folder of static files: the page (tarnwick.html), the
+# program (tarnwick.js, tarnwick.wasm), the help page and the licences.
+
+# The helpers of Qt's own toolchain file for WebAssembly, which this build
+# does without (it takes emscripten's directly): qt_add_executable compares
+# emscripten's version with Qt's through them.
+include(${Qt6_DIR}/QtPublicWasmToolchainHelpers.cmake)
+
+# Exceptions are thrown and caught as on the desktop (TApplication::notify
+# reports one that escapes an event handler).
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions "SHELL:-s DISABLE_EXCEPTION_CATCHING=0" "SHELL:-s ALLOW_MEMORY_GROWTH=1")
+
+# The host's files that go into the page (the fonts, Debian's copyright
+# files) are under the prefix that emscripten is installed in: the
+# toolchain's own prefixes are the target's.
+find_program(TARNWICK_EMCC emcc REQUIRED)
+get_filename_component(emcc_bin ${TARNWICK_EMCC} DIRECTORY)
+get_filename_component(TARNWICK_HOST_PREFIX ${emcc_bin} DIRECTORY)
+
+# Qt for WebAssembly brings only DejaVu fonts: the program brings
+# Liberation Sans in its resources.
+include(${CMAKE_CURRENT_LIST_DIR}/../bundled-fonts.cmake)
+
+# The folder of the page. `pngs` are the icon's sizes rendered from its
+# SVG; one of them is the page's icon.
+function(tarnwick_web_program target pngs)
+  # The page writes an example named in its address into the program's
+  # file system and starts the program itself, with that file's path.
+  set_target_properties(${target} PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS "FS,callMain")
+  # Qt, built without exceptions, turns catching them off in the link
+  # options it gives its programs, after the program's own: a flag among the
+  # libraries ends the link line and has the last word.
+  target_link_libraries(${target} PRIVATE -sDISABLE_EXCEPTION_CATCHING=0)
+  install(FILES $<TARGET_FILE:${target}> $<TARGET_FILE_DIR:${target}>/${target}.wasm DESTINATION .)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/web/tarnwick.html DESTINATION .)
+  # The program's help page, with what a browser needs more: its encoding,
+  # and a width to read it at.
+  set(help_source ${PROJECT_SOURCE_DIR}/src/ui/help/help.html)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${help_source})
+  file(READ ${help_source} help)
+  string(FIND "${help}" "<head>" head)
+  if(head EQUAL -1)
+    message(FATAL_ERROR "${help_source} has no <head>")
+  endif()
+  string(REPLACE "<head>" "<head>
+<meta charset=\"utf-8\">
+<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">
+<style>body { max-width: 46em; margin: 1em auto; padding: 0 1em; line-height: 1.45; }</style>" help "${help}")
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/help.html "${help}")
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/help.html DESTINATION .)
+  list(FILTER pngs INCLUDE REGEX "/64x64/")
+  install(FILES ${pngs} DESTINATION .)
+
+  # The licence texts of everything built into the program: Qt and the
+  # code built into it, the fonts, and emscripten's C and C++ runtime.
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION licences RENAME Tarnwick-LICENSE.txt)
+  install(DIRECTORY ${QT6_INSTALL_PREFIX}/share/tarnwick/ DESTINATION licences/Qt)
+  tarnwick_install_font_licence(licences)
+  find_file(TARNWICK_EMSCRIPTEN_COPYRIGHT copyright PATHS ${TARNWICK_HOST_PREFIX}
+            PATH_SUFFIXES share/doc/emscripten NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  install(FILES ${TARNWICK_EMSCRIPTEN_COPYRIGHT} DESTINATION licences RENAME Emscripten-runtime-copyright.txt)
+endfunction()

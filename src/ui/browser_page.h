@@ -1,0 +1,36 @@
+#pragma once
+// The program as a web page (built for WebAssembly): what the browser does
+// in place of the desktop's window manager, help window and clipboard. The
+// page around the program is packaging/web/tarnwick.html; it hands the
+// program the services named here (its object `tarnwickPage`).
+//
+// The functions are defined only where the program is built for the
+// browser (browser_page.cpp). Elsewhere they are named only in branches
+// that `if constexpr (InBrowser)` discards, which need no definition.
+
+#include <QtGlobal>
+
+class QString;
+class QWidget;
+
+#ifdef Q_OS_WASM
+inline constexpr bool InBrowser = true;
+#else
+inline constexpr bool InBrowser = false;
+#endif
+
+// Shows the main window as the page's window: the page's screen element
+// (the one Qt paints in) takes the window's size, and the window fills it
+// without the title bar and frame that Qt would draw around it. When the
+// window's first frame is on the page, the page is told (and publishes it
+// as tarnwick.state "shown").
+void ShowInPage(QWidget& window);
+
+// Puts `text` on the browser's clipboard; where the browser has none or
+// refuses, the page shows the text selected in a box to copy by hand.
+void CopyTextInPage(const QString& text);
+
+// Opens the help page that is served beside the program's page, at its
+// anchor `section` (at the top when empty), in a tab of its own, the same
+// one each time.
+void OpenHelpPage(const QString& section);
