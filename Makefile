@@ -13,7 +13,8 @@ SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps configure build run test bench package screenshot clean \
         windows-deps windows-qt windows test-windows bench-windows \
-        test-soft bench-soft check-soft-extended compare-logarithm arm64-deps test-arm64 bench-arm64
+        test-soft bench-soft check-soft-extended compare-logarithm arm64-deps test-arm64 bench-arm64 \
+        web-browser-deps test-web-browser bench-web
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -138,6 +139,32 @@ bench-windows: build windows
 	cmake --build $(WINDOWS) -j $(JOBS) --target bench_window bench_model
 	cd $(BUILD) && for b in bench/bench_window bench/bench_model; do QT_QPA_PLATFORM=offscreen ./$$b $(BENCH_FLAGS); done
 	cd $(WINDOWS) && for b in bench/bench_window bench/bench_model; do QT_QPA_PLATFORM=offscreen $(WINE_RUN) $$b.exe $(BENCH_FLAGS); done
+
+# ---------------------------------------------------------------- Web page in a browser
+# The web page (the folder `make web` builds) in Debian's Chromium, headless,
+# driven by puppeteer-core from npm (exact versions in tests/web's
+# package-lock.json) and served by the test itself from 127.0.0.1: held to
+# this build's desktop program, its offscreen renders and the files it writes.
+WEB_PAGE         ?= build-web/Tarnwick-$(VERSION)-web
+BROWSER_PACKAGES := chromium nodejs npm
+
+tests/web/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json
+	cd tests/web && npm ci --no-audit --no-fund
+
+web-browser-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(BROWSER_PACKAGES)"
+	@$(MAKE) --no-print-directory tests/web/node_modules/.package-lock.json
+
+test-web-browser: build web-browser-deps
+	node tests/web/run-tests.mjs --page $(WEB_PAGE) --linux-build $(BUILD) --source .
+
+# The page's time to its first paint and one scroll-bar step through the
+# whole refresh cycle, against the desktop's same two in this run, and the
+# page's download size raw and gzipped.
+bench-web: build web-browser-deps
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./bench/bench_window \
+	  --benchmark_filter='StartUpToFirstPaint|ScrollBarChangeWholeCycle' $(BENCH_FLAGS)
+	node tests/web/bench.mjs --page $(WEB_PAGE) --source .
 
 # ---------------------------------------------------------------- Extended
 # Extended is the x87 format: the hardware's long double on x86, a software
