@@ -160,6 +160,8 @@ const tests = [
     const { client } = layout;
     check(rect && rect.width === client.width && rect.height === client.height,
       `tarnwick.windowRect is ${JSON.stringify(rect)}, expected the window's ${client.width}x${client.height}`);
+    // Between screen pixels, every pixel of the window would be smeared.
+    check(Number.isInteger(rect.x) && Number.isInteger(rect.y), `the window stands between pixels, at ${rect.x},${rect.y}`);
     // The line that says what the program is, and its help link, served
     // from the same folder.
     const text = await page.evaluate(() => {
