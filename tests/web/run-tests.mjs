@@ -110,9 +110,7 @@ function check(condition, message) {
 }
 
 function save(name, image) {
-  const file = path.join(out, `${name}.png`);
-  writePng(image, file);
-  return file;
+  writePng(image, path.join(out, `${name}.png`));
 }
 
 // Compares the window's pixels with a desktop render; on failure saves both
@@ -284,7 +282,7 @@ context.downloads = await catchDownloads(browser, downloads);
 
 let passed = 0;
 let failed = 0;
-for (const [name, test] of tests) {
+for (const [index, [name, test]] of tests.entries()) {
   context.pages = [];
   try {
     const details = await test(context);
@@ -293,7 +291,12 @@ for (const [name, test] of tests) {
   } catch (error) {
     ++failed;
     console.log(`FAIL  ${name}: ${error instanceof Failure ? error.message : error.stack}`);
-    for (const { log } of context.pages) for (const line of log.slice(-10)) console.log(`      ${line}`);
+    // The page as it was at the failure, and the last of what it logged.
+    for (const [k, { page, log }] of context.pages.entries()) {
+      const file = path.join(out, `test${index + 1}-page${k + 1}.png`);
+      if (await page.screenshot({ path: file }).catch(() => null)) console.log(`      the page: ${file}`);
+      for (const line of log.slice(-10)) console.log(`      ${line}`);
+    }
   } finally {
     for (const { page } of context.pages) await page.close().catch(() => {});
   }

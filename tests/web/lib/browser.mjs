@@ -101,8 +101,6 @@ export async function catchDownloads(browser, folder) {
         waiting.push(done);
       });
     },
-    pending: () => finished.length,
-    detach: () => session.detach(),
   };
 }
 
