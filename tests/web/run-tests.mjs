@@ -219,10 +219,12 @@ const tests = [
     const csv = desktop.populationOfExample(goodFile);
     const download = await expectDownload(context.downloads, 'the example\'s population', `population-${populationNumber(csv)}.csv`, csv);
 
-    // The damaged file: the desktop's sentence, naming the file as the page
-    // was asked for it, in the desktop's message box.
+    // The damaged file: the desktop's sentence in the desktop's message box,
+    // naming the file by its path on the site (the page opens an example at
+    // the path of its address, as the desktop opens a path).
     const damagedFile = path.join(examples, 'damaged.tarnwick');
-    const fault = desktop.exampleFault(damagedFile).replace(`\u201c${damagedFile}\u201d`, '\u201cdamaged.tarnwick\u201d');
+    const sitePath = new URL('damaged.tarnwick', `${context.server.url}tarnwick.html`).pathname;
+    const fault = desktop.exampleFault(damagedFile).replace(`\u201c${damagedFile}\u201d`, `\u201c${sitePath}\u201d`);
     const box = desktop.render('message-damaged', 'message', fault);
     const damaged = await openWindow(context, '?example=damaged.tarnwick');
     const found = await poll(async () => {
