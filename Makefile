@@ -14,7 +14,8 @@ SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 .PHONY: deps configure build run test bench package screenshot clean \
         windows-deps windows-qt windows test-windows bench-windows \
         test-soft bench-soft check-soft-extended compare-logarithm arm64-deps test-arm64 bench-arm64 \
-        web-suites-deps test-web-suites
+        web-suites-deps test-web-suites \
+        web-browser-deps test-web-browser bench-web
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -172,6 +173,33 @@ web: web-qt $(WEB)/CMakeCache.txt
 	rm -rf $(WEB)/$(WEBNAME) && cmake --install $(WEB) --prefix $(WEB)/$(WEBNAME)
 	cd $(WEB) && rm -f $(WEBNAME).zip && cmake -E tar cf $(WEBNAME).zip --format=zip $(WEBNAME)
 	@echo "$(WEB)/$(WEBNAME)/tarnwick.html $(WEB)/$(WEBNAME).zip"
+
+# ---------------------------------------------------------------- Web page in a browser
+# The web page (the folder `make web` builds) in Debian's Chromium, headless,
+# driven by puppeteer-core from npm (exact versions in tests/web's
+# package-lock.json) and served by the test itself from 127.0.0.1: held to
+# this build's desktop program, its offscreen renders and the files it writes.
+WEB_PAGE         ?= build-web/Tarnwick-$(VERSION)-web
+# npm comes with Node.js where Node.js is not Debian's own.
+BROWSER_PACKAGES := chromium nodejs $(if $(shell command -v npm),,npm)
+
+tests/web/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json
+	cd tests/web && npm ci --no-audit --no-fund
+
+web-browser-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(BROWSER_PACKAGES)"
+	@$(MAKE) --no-print-directory tests/web/node_modules/.package-lock.json
+
+test-web-browser: build web-browser-deps
+	node tests/web/run-tests.mjs --page $(WEB_PAGE) --linux-build $(BUILD) --source .
+
+# The page's time to its first paint and one scroll-bar step through the
+# whole refresh cycle, against the desktop's same two in this run, and the
+# page's download size raw and gzipped.
+bench-web: build web-browser-deps
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./bench/bench_window \
+	  --benchmark_filter='StartUpToFirstPaint|ScrollBarChangeWholeCycle' $(BENCH_FLAGS)
+	node tests/web/bench.mjs --page $(WEB_PAGE) --source .
 
 # ---------------------------------------------------------------- Extended
 # Extended is the x87 format: the hardware's long double on x86, a software

@@ -10,14 +10,21 @@
 //   render_window OUTPUT.png help [SECTION]     the help window
 //   render_window OUTPUT.png example FILE       the window with the example
 //                                               FILE opened in it
+//   render_window OUTPUT.png message TEXT       the message box alone that an
+//                                               example which cannot be opened
+//                                               gives over the window, for the
+//                                               fault TEXT as LoadExampleFile
+//                                               words it
 #include <QApplication>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QWhatsThis>
 #include <cstdio>
 
+#include "context_menu.h"
 #include "controls.h"
 #include "example_files.h"
 #include "help_window.h"
@@ -50,7 +57,7 @@ QImage WindowWith(TForm1& form, QWidget* popup) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT.png [tooltip CONTROL [X Y] | whatsthis CONTROL | help [SECTION] | example FILE]\n",
+    std::fprintf(stderr, "usage: %s OUTPUT.png [tooltip CONTROL [X Y] | whatsthis CONTROL | help [SECTION] | example FILE | message TEXT]\n",
                  argv[0]);
     return 2;
   }
@@ -83,6 +90,21 @@ int main(int argc, char** argv) {
     form.ShowExample(*loaded.example);
     QApplication::processEvents();
     image = form.grab().toImage();
+  } else if (mode == "message" && argc > 3) {
+    // The message box is modal: it is drawn from inside its own event loop
+    // and then closed, which ends the call that showed it.
+    QTimer::singleShot(0, &form, [&image] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (box == nullptr || !QTest::qWaitForWindowExposed(box)) return;
+      QApplication::processEvents();
+      image = box->grab().toImage();
+      box->close();
+    });
+    ReportExampleFault(&form, QString::fromLocal8Bit(argv[3]));
+    if (image.isNull()) {
+      std::fprintf(stderr, "no message box was shown\n");
+      return 1;
+    }
   } else if ((mode == "tooltip" || mode == "whatsthis") && argc > 3) {
     auto* control = form.findChild<QWidget*>(QString::fromLocal8Bit(argv[3]));
     if (control == nullptr) {

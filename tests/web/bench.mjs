@@ -1,0 +1,172 @@
+// The web page's speed and size in Debian's Chromium, headless (WebGL by the
+// CPU through SwiftShader, as on a machine without a graphics card):
+//
+//   node tests/web/bench.mjs --page DIR --source DIR [--loads 5] [--steps 50] [--chromium PATH]
+//
+// Prints medians of
+//   - page opened to first paint: tarnwick.firstPaint, which the page takes
+//     with performance.now() at the window's first painted frame, so it
+//     counts from the start of the navigation (the page's time origin): the
+//     download from 127.0.0.1 (nothing cached), the compiling of the wasm,
+//     the program's start-up and its first frame. Each load is a new tab.
+//   - one scroll-bar step through the whole refresh cycle (see stepTimes);
+// and the size of the page's files as downloaded, raw and gzip -9.
+// The desktop's figures of the same run come from build/bench/bench_window
+// (make bench-web runs both).
+
+import fs from 'node:fs';
+import path from 'node:path';
+import { parseArgs } from 'node:util';
+import zlib from 'node:zlib';
+
+import { afterFrames, DEFAULT_CHROMIUM, newPage, startBrowser, waitForWindow } from './lib/browser.mjs';
+import { readLayout } from './lib/layout.mjs';
+import { startServer } from './lib/server.mjs';
+import { PageWindow } from './lib/window.mjs';
+
+const { values: options } = parseArgs({
+  options: {
+    page: { type: 'string' },
+    source: { type: 'string' },
+    loads: { type: 'string', default: '5' },
+    steps: { type: 'string', default: '50' },
+    chromium: { type: 'string', default: DEFAULT_CHROMIUM },
+  },
+});
+if (!options.page || !options.source) {
+  console.error('usage: node bench.mjs --page DIR --source DIR [--loads N] [--steps N] [--chromium PATH]');
+  process.exit(2);
+}
+const pageDir = path.resolve(options.page);
+const layout = readLayout(path.resolve(options.source));
+const LOAD_TIMEOUT_MS = 300000;
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const mid = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+};
+
+// ------------------------------------------------------------ size
+
+function pageFiles(dir) {
+  return fs.readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {
+    const file = path.join(dir, entry.name);
+    return entry.isDirectory() ? pageFiles(file) : [file];
+  });
+}
+
+function downloadSize() {
+  const rows = pageFiles(pageDir).map((file) => {
+    const bytes = fs.readFileSync(file);
+    return { file: path.relative(pageDir, file), raw: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
+  });
+  rows.sort((a, b) => b.raw - a.raw);
+  return rows;
+}
+
+// ------------------------------------------------------------ timing in the page
+
+// Put into the page before its own scripts run: counts the WebGL draw calls
+// (the page draws the window with WebGL; a frame that changes nothing draws
+// nothing), and keeps the time of every key press and of the end of every
+// frame that drew. The end of a frame is taken by a message posted at its
+// first draw call: the message is handled once the frame's rendering task
+// (the animation frame callbacks that draw, then the browser's own
+// rendering steps) has finished.
+function instrument() {
+  const bench = { keyTimes: [], frameEnds: [], posted: false };
+  globalThis.tarnwickBench = bench;
+  const channel = new MessageChannel();
+  channel.port1.onmessage = () => {
+    bench.frameEnds.push(performance.now());
+    bench.posted = false;
+  };
+  for (const proto of [globalThis.WebGLRenderingContext?.prototype, globalThis.WebGL2RenderingContext?.prototype]) {
+    if (!proto) continue;
+    for (const name of ['drawArrays', 'drawElements']) {
+      const draw = proto[name];
+      proto[name] = function countedDraw(...args) {
+        if (!bench.posted) {
+          bench.posted = true;
+          channel.port2.postMessage(0);
+        }
+        return draw.apply(this, args);
+      };
+    }
+  }
+  // The time the browser took the key in, before the page handles it.
+  addEventListener('keydown', (event) => bench.keyTimes.push(event.timeStamp), true);
+}
+
+async function openPage(browser, server) {
+  const { page } = await newPage(browser, server.url.replace(/\/$/, ''));
+  await page.evaluateOnNewDocument(instrument);
+  await page.goto(`${server.url}tarnwick.html`, { waitUntil: 'load' });
+  const shown = await waitForWindow(page, LOAD_TIMEOUT_MS);
+  if (shown.state !== 'shown') throw new Error(`the page failed: ${shown.error}`);
+  return { page, shown };
+}
+
+async function firstPaintTimes(browser, server, loads) {
+  const times = [];
+  for (let i = 0; i < loads; ++i) {
+    const { page, shown } = await openPage(browser, server);
+    times.push(shown.firstPaint);
+    await page.close();
+  }
+  return times;
+}
+
+// One step of the p scroll bar, as bench_window's BM_ScrollBarChangeWholeCycle
+// takes it on the desktop: an arrow key on the focused bar (Right and Left
+// in turn), its handler, the model's whole refresh, the repaint. Timed from
+// the key's event time to the end of the last frame that drew after it,
+// once the page has drawn nothing for five frames: the frame that shows the
+// step, and any that its repaint spills into.
+async function stepTimes(browser, server, steps) {
+  const { page, shown } = await openPage(browser, server);
+  const window = new PageWindow(page, shown.windowRect, layout);
+  await window.click('Label8');
+  await window.focus('pBar');
+  // The pointer away from the window, so that nothing under it repaints.
+  await page.mouse.move(1, 1);
+  const quiet = () => afterFrames(page, 5);
+  await quiet();
+  const times = [];
+  for (let i = 0; i < steps; ++i) {
+    const mark = await page.evaluate(() => ({ keys: tarnwickBench.keyTimes.length, frames: tarnwickBench.frameEnds.length }));
+    await page.keyboard.press(i % 2 === 0 ? 'ArrowRight' : 'ArrowLeft');
+    await quiet();
+    const { key, frameEnds } = await page.evaluate((m) => ({
+      key: tarnwickBench.keyTimes[m.keys],
+      frameEnds: tarnwickBench.frameEnds.slice(m.frames),
+    }), mark);
+    if (key === undefined || frameEnds.length === 0) throw new Error(`step ${i + 1}: the page drew no frame after the key`);
+    times.push(frameEnds[frameEnds.length - 1] - key);
+  }
+  await page.close();
+  return times;
+}
+
+// ------------------------------------------------------------ the run
+
+const size = downloadSize();
+const server = await startServer([pageDir]);
+const { browser, close } = await startBrowser({ executablePath: options.chromium });
+try {
+  const paints = await firstPaintTimes(browser, server, Number(options.loads));
+  const steps = await stepTimes(browser, server, Number(options.steps));
+  const ms = (v) => `${v.toFixed(1)} ms`;
+  console.log(`Browser: ${(await browser.version())}, headless, WebGL by SwiftShader`);
+  console.log(`page opened to first paint: median ${ms(median(paints))} of ${paints.length} loads (${paints.map((v) => v.toFixed(0)).join(', ')})`);
+  console.log(`scroll-bar step, whole refresh cycle to the end of its frame: median ${ms(median(steps))} of ${steps.length} steps ` +
+    `(min ${ms(Math.min(...steps))}, max ${ms(Math.max(...steps))})`);
+  const total = size.reduce((t, r) => ({ raw: t.raw + r.raw, gzip: t.gzip + r.gzip }), { raw: 0, gzip: 0 });
+  const mb = (v) => `${(v / 1e6).toFixed(2)} MB`;
+  console.log(`download: ${mb(total.raw)} raw, ${mb(total.gzip)} gzip -9, in ${size.length} files; the largest:`);
+  for (const row of size.slice(0, 4)) console.log(`  ${row.file}: ${mb(row.raw)} raw, ${mb(row.gzip)} gzip -9`);
+} finally {
+  await close();
+  await server.close();
+}

@@ -1,0 +1,63 @@
+// The desktop program of the same tree, built for Linux: what its window
+// shows (tools/render_window, offscreen) and the files its command line
+// writes, for the browser's to be held to.
+
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+
+import { readPng } from './images.mjs';
+
+export class Desktop {
+  constructor(buildDir, workDir) {
+    this.build = path.resolve(buildDir);
+    this.work = workDir;
+    for (const tool of [this.renderWindow, this.program]) {
+      if (!fs.existsSync(tool)) throw new Error(`${tool} is missing: build the Linux program and tools first`);
+    }
+  }
+
+  get renderWindow() {
+    return path.join(this.build, 'tools/render_window');
+  }
+
+  get program() {
+    return path.join(this.build, 'src/tarnwick');
+  }
+
+  run(file, args) {
+    return execFileSync(file, args, {
+      cwd: this.build,
+      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LC_ALL: 'C.UTF-8' },
+      stdio: ['ignore', 'pipe', 'pipe'],
+      encoding: 'utf8',
+    });
+  }
+
+  // The picture render_window makes with `args` after the file name; saved
+  // in the work folder as `name`.png too.
+  render(name, ...args) {
+    const file = path.join(this.work, `${name}.png`);
+    this.run(this.renderWindow, [file, ...args]);
+    return readPng(file);
+  }
+
+  // The fault render_window reports for an example it cannot open: the
+  // desktop's sentence, naming the file by its path.
+  exampleFault(exampleFile) {
+    try {
+      this.run(this.renderWindow, [path.join(this.work, 'unused.png'), 'example', exampleFile]);
+    } catch (error) {
+      return error.stderr.split('\n').find((line) => line.startsWith('Could not open the example'));
+    }
+    throw new Error(`the desktop opens ${exampleFile}`);
+  }
+
+  // The bytes "Save population as CSV…" saves for an example, written by the
+  // program's command line.
+  populationOfExample(exampleFile) {
+    const out = path.join(this.work, `${path.basename(exampleFile)}.csv`);
+    this.run(this.program, ['--example', exampleFile, '--save-population', out]);
+    return fs.readFileSync(out);
+  }
+}
