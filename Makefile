@@ -70,7 +70,7 @@ test: build
 	@if command -v aarch64-linux-gnu-g++ >/dev/null && command -v qemu-aarch64 >/dev/null; then \
 	  $(MAKE) --no-print-directory test-arm64; \
 	else echo "ARM tests skipped: no aarch64-linux-gnu-g++ or qemu-aarch64 (make test-arm64 installs them)"; fi
-	@if packaging/windows/build-qt.sh --check 2>/dev/null; then $(MAKE) --no-print-directory test-windows; \
+	@if packaging/cross-qt.sh windows --check 2>/dev/null; then $(MAKE) --no-print-directory test-windows; \
 	else echo "Windows tests skipped: no cross-built Qt (make windows builds it once, about half an hour)"; fi
 
 bench: build
@@ -102,12 +102,12 @@ windows-deps:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(WINDOWS_PACKAGES)"
 
 windows-qt: windows-deps
-	packaging/windows/build-qt.sh
+	packaging/cross-qt.sh windows
 
 $(WINDOWS)/CMakeCache.txt: | windows-qt
 	cmake -S . -B $(WINDOWS) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/packaging/windows/mingw-w64-x86_64.cmake \
-	  -DCMAKE_PREFIX_PATH=$$(packaging/windows/build-qt.sh --prefix) \
+	  -DCMAKE_PREFIX_PATH=$$(packaging/cross-qt.sh windows --prefix) \
 	  -DCMAKE_CROSSCOMPILING_EMULATOR=$(WINE_RUN) \
 	  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DTARNWICK_BENCH=OFF
 

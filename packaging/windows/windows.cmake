@@ -1,5 +1,5 @@
 # Windows x86-64, cross-built with MinGW-w64 against the static Qt that
-# packaging/windows/build-qt.sh makes: one tarnwick.exe that needs nothing
+# packaging/cross-qt.sh windows makes: one tarnwick.exe that needs nothing
 # but Windows' own DLLs.
 
 # printf and its family format long double with MinGW's own conforming
