@@ -151,7 +151,8 @@ WEB     := build-web
 WEBNAME := Tarnwick-$(VERSION)-web
 # Qt's CMake files find emscripten through EMSDK; Debian's emscripten finds
 # its JavaScript modules (acorn) in NODE_PATH and runs on Debian's Python.
-WEB_ENV  = EMSDK=$$(packaging/web/emsdk.sh) NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
+WEB_ENV  = EMSDK=$$(packaging/web/emsdk.sh) NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3 \
+           EMCC_SKIP_SANITY_CHECK=1
 
 .PHONY: web-deps web-qt web
 
