@@ -150,7 +150,8 @@ WEB_PACKAGES := emscripten cmake ninja-build qt6-base-dev qt6-base-dev-tools fon
 WEB     := build-web
 WEBNAME := Tarnwick-$(VERSION)-web
 # Qt's CMake files find emscripten through EMSDK; Debian's emscripten finds
-# its JavaScript modules (acorn) in NODE_PATH and runs on Debian's Python.
+# its JavaScript modules (acorn) in NODE_PATH, runs on Debian's Python, and
+# skips the sanity check that its read-only cache cannot record as passed.
 WEB_ENV  = EMSDK=$$(packaging/web/emsdk.sh) NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3 \
            EMCC_SKIP_SANITY_CHECK=1
 
