@@ -75,7 +75,7 @@ function downloadSize() {
 // (the animation frame callbacks that draw, then the browser's own
 // rendering steps) has finished.
 function instrument() {
-  const bench = { keyTimes: [], frameEnds: [], posted: false };
+  const bench = { keyTimes: [], handledTimes: [], frameEnds: [], posted: false };
   globalThis.tarnwickBench = bench;
   const channel = new MessageChannel();
   channel.port1.onmessage = () => {
@@ -95,8 +95,11 @@ function instrument() {
       };
     }
   }
-  // The time the browser took the key in, before the page handles it.
+  // The time the browser took the key in, and the time the program has
+  // handled it: Qt handles a key at once, inside the canvas's own listener,
+  // and the window's listener of the bubbling phase runs after that one.
   addEventListener('keydown', (event) => bench.keyTimes.push(event.timeStamp), true);
+  addEventListener('keydown', () => bench.handledTimes.push(performance.now()), false);
 }
 
 async function openPage(browser, server) {
@@ -123,7 +126,11 @@ async function firstPaintTimes(browser, server, loads) {
 // in turn), its handler, the model's whole refresh, the repaint. Timed from
 // the key's event time to the end of the last frame that drew after it,
 // once the page has drawn nothing for five frames: the frame that shows the
-// step, and any that its repaint spills into.
+// step, and any that its repaint spills into. A browser paints only in its
+// frames, so this includes the wait for the next one (up to one frame
+// interval, 16.7 ms at 60 frames a second). Also timed: from the key's event
+// time to the end of the program's handling of it (everything but the
+// repaint). Returns {shown: [ms], handled: [ms]}.
 async function stepTimes(browser, server, steps) {
   const { page, shown } = await openPage(browser, server);
   const window = new PageWindow(page, shown.windowRect, layout);
@@ -133,20 +140,23 @@ async function stepTimes(browser, server, steps) {
   await page.mouse.move(1, 1);
   const quiet = () => afterFrames(page, 5);
   await quiet();
-  const times = [];
+  const shownTimes = [];
+  const handledTimes = [];
   for (let i = 0; i < steps; ++i) {
     const mark = await page.evaluate(() => ({ keys: tarnwickBench.keyTimes.length, frames: tarnwickBench.frameEnds.length }));
     await page.keyboard.press(i % 2 === 0 ? 'ArrowRight' : 'ArrowLeft');
     await quiet();
-    const { key, frameEnds } = await page.evaluate((m) => ({
+    const { key, handled, frameEnds } = await page.evaluate((m) => ({
       key: tarnwickBench.keyTimes[m.keys],
+      handled: tarnwickBench.handledTimes[m.keys],
       frameEnds: tarnwickBench.frameEnds.slice(m.frames),
     }), mark);
     if (key === undefined || frameEnds.length === 0) throw new Error(`step ${i + 1}: the page drew no frame after the key`);
-    times.push(frameEnds[frameEnds.length - 1] - key);
+    shownTimes.push(frameEnds[frameEnds.length - 1] - key);
+    handledTimes.push(handled - key);
   }
   await page.close();
-  return times;
+  return { shown: shownTimes, handled: handledTimes };
 }
 
 // ------------------------------------------------------------ the run
@@ -160,8 +170,9 @@ try {
   const ms = (v) => `${v.toFixed(1)} ms`;
   console.log(`Browser: ${(await browser.version())}, headless, WebGL by SwiftShader`);
   console.log(`page opened to first paint: median ${ms(median(paints))} of ${paints.length} loads (${paints.map((v) => v.toFixed(0)).join(', ')})`);
-  console.log(`scroll-bar step, whole refresh cycle to the end of its frame: median ${ms(median(steps))} of ${steps.length} steps ` +
-    `(min ${ms(Math.min(...steps))}, max ${ms(Math.max(...steps))})`);
+  const range = (v) => `median ${ms(median(v))} of ${v.length} steps (min ${ms(Math.min(...v))}, max ${ms(Math.max(...v))})`;
+  console.log(`scroll-bar step, whole refresh cycle to the end of the frame that shows it: ${range(steps.shown)}`);
+  console.log(`scroll-bar step, the key handled (all but the repaint): ${range(steps.handled)}`);
   const total = size.reduce((t, r) => ({ raw: t.raw + r.raw, gzip: t.gzip + r.gzip }), { raw: 0, gzip: 0 });
   const mb = (v) => `${(v / 1e6).toFixed(2)} MB`;
   console.log(`download: ${mb(total.raw)} raw, ${mb(total.gzip)} gzip -9, in ${size.length} files; the largest:`);

@@ -206,7 +206,7 @@ const tests = [
     await window.keys('dBar', 'ArrowLeft', 1);
     await window.keys('proSpecVarBar', 'ArrowLeft', 1);
 
-    await chooseFromContextMenu(window, 'Label8', menuItems, SAVE_POPULATION);
+    await chooseFromContextMenu(window, 'GenoBox', menuItems, SAVE_POPULATION);
     const expected = fs.readFileSync(path.join(source, 'tests/data/known_population.csv'));
     return expectDownload(context.downloads, 'the population', `population-${populationNumber(expected)}.csv`, expected);
   }],
@@ -215,7 +215,7 @@ const tests = [
     const goodFile = path.join(examples, 'good.tarnwick');
     const good = await openWindow(context, '?example=good.tarnwick');
     const pixels = expectSameWindow('example-good', desktop.render('example-good', 'example', goodFile), await good.window.screenshot());
-    await chooseFromContextMenu(good.window, 'Label8', menuItems, SAVE_POPULATION);
+    await chooseFromContextMenu(good.window, 'GenoBox', menuItems, SAVE_POPULATION);
     const csv = desktop.populationOfExample(goodFile);
     const download = await expectDownload(context.downloads, 'the example\'s population', `population-${populationNumber(csv)}.csv`, csv);
 
@@ -235,7 +235,7 @@ const tests = [
     if (!found.ok) {
       save('message-expected', box);
       save('message-browser', found.page);
-      throw new Failure(`the message "${fault} The window is unchanged." is not shown` +
+      throw new Failure(`nowhere on the page is the desktop's message box "${fault} The window is unchanged." (${box.width}x${box.height} pixels)` +
         (found.place ? ` (closest place: ${describeComparison(found.place.comparison)})` : '') + `; pictures in ${out}/message-*.png`);
     }
     // Closed with the keyboard (OK is its default button), it leaves the
@@ -248,6 +248,33 @@ const tests = [
     check(fresh.ok, `after the message the window is not a fresh one: ${describeComparison(fresh.result)}`);
     return `good: ${pixels}, ${download}; damaged: the message at ${found.place.x},${found.place.y} ` +
       `(${found.place.comparison.accepted} pixels of text antialiasing), then a fresh window`;
+  }],
+
+  ['a right click anywhere in the window opens its menu', async (context) => {
+    const { window } = await openWindow(context);
+    // A heading, a panel's face, a value box (whose own edit menu comes
+    // first), the plot, and the window's face below the histogram.
+    const places = [
+      ['Label8'],
+      ['Panel9', { x: 4, y: 148 }],
+      ['qtlVarA'],
+      ['GenoBox'],
+      ['TrackBar1', { x: 128, y: -14 }],
+    ];
+    const missing = [];
+    for (const [name, at] of places) {
+      await window.click(name, { button: 'right', at });
+      // Still open a moment later (a menu that opens and closes at once is
+      // no menu to the user): the window then differs from itself once
+      // Escape has closed the menu.
+      await new Promise((resolve) => setTimeout(resolve, 500));
+      const withMenu = await window.screenshot();
+      await window.press('Escape');
+      const closed = await poll(async () => ({ ok: !(await window.screenshot()).data.equals(withMenu.data) }), 2000);
+      if (!closed.ok) missing.push(`${name}${at ? ` at ${at.x},${at.y}` : ''}`);
+    }
+    check(missing.length === 0, `a right click opens no menu on ${missing.join(', ')}`);
+    return `a menu on ${places.map(([name]) => name).join(', ')}`;
   }],
 
   ['a tooltip shows the control\'s text where the pointer rests', async (context) => {
@@ -263,7 +290,7 @@ const tests = [
     if (!found.ok) {
       save('tooltip-expected', tip.image);
       save('tooltip-browser', found.page);
-      throw new Failure('the tooltip of qtlVarA is not shown' +
+      throw new Failure(`nowhere on the page is the desktop's tooltip of qtlVarA (${tip.image.width}x${tip.image.height} pixels)` +
         (found.place ? ` (closest place: ${describeComparison(found.place.comparison)})` : '') + `; pictures in ${out}/tooltip-*.png`);
     }
     return `qtlVarA's tooltip at ${found.place.x - window.rect.x},${found.place.y - window.rect.y} in the window ` +
