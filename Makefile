@@ -14,7 +14,7 @@ SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 .PHONY: deps configure build run test bench package screenshot clean \
         windows-deps windows-qt windows test-windows bench-windows \
         test-soft bench-soft check-soft-extended compare-logarithm arm64-deps test-arm64 bench-arm64 \
-        web-suites-deps test-web-suites \
+        web-deps web-qt web web-suites-deps test-web-suites \
         web-browser-deps test-web-browser bench-web
 
 deps:
@@ -149,13 +149,9 @@ WEB_PACKAGES := emscripten cmake ninja-build qt6-base-dev qt6-base-dev-tools fon
                 librsvg2-bin python3
 WEB     := build-web
 WEBNAME := Tarnwick-$(VERSION)-web
-# Qt's CMake files find emscripten through EMSDK; Debian's emscripten finds
-# its JavaScript modules (acorn) in NODE_PATH, runs on Debian's Python, and
-# skips the sanity check that its read-only cache cannot record as passed.
-WEB_ENV  = EMSDK=$$(packaging/web/emsdk.sh) NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3 \
-           EMCC_SKIP_SANITY_CHECK=1
-
-.PHONY: web-deps web-qt web
+# Every emscripten command runs in the environment Debian's emscripten
+# needs (see the script).
+WEB_ENV  := packaging/web/emscripten-env.sh
 
 web-deps:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(WEB_PACKAGES)"
@@ -176,6 +172,33 @@ web: web-qt $(WEB)/CMakeCache.txt
 	cd $(WEB) && rm -f $(WEBNAME).zip && cmake -E tar cf $(WEBNAME).zip --format=zip $(WEBNAME)
 	@echo "$(WEB)/$(WEBNAME)/tarnwick.html $(WEB)/$(WEBNAME).zip"
 
+# The model's tests and the number format's built for WebAssembly with
+# Debian's emscripten, GoogleTest from Debian's source and the static Qt for
+# WebAssembly (packaging/cross-qt.sh web), run under Node. Without that Qt
+# the model's alone. The window is not built.
+WEB_SUITES_PACKAGES := emscripten nodejs googletest cmake ninja-build
+WEB_SUITES          := build-web-suites
+WEB_TESTS_TOOLCHAIN := $(CURDIR)/packaging/web/wasm-tests.cmake
+
+web-suites-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(WEB_SUITES_PACKAGES)"
+
+# The build folder is made afresh when it was configured with the other
+# toolchain file (with or without Qt's).
+test-web-suites: web-suites-deps
+	@if packaging/cross-qt.sh web --check 2>/dev/null; then \
+	  toolchain=$$(packaging/cross-qt.sh web --prefix)/lib/cmake/Qt6/qt.toolchain.cmake; \
+	  options="-DQT_CHAINLOAD_TOOLCHAIN_FILE=$(WEB_TESTS_TOOLCHAIN) -DTARNWICK_NUMBER_FORMAT_TEST=ON"; \
+	else \
+	  echo "The number format's test is left out: no Qt for WebAssembly (packaging/cross-qt.sh web builds it)"; \
+	  toolchain=$(WEB_TESTS_TOOLCHAIN); options=-DTARNWICK_NUMBER_FORMAT_TEST=OFF; \
+	fi; \
+	grep -qx "CMAKE_TOOLCHAIN_FILE:FILEPATH=$$toolchain" $(WEB_SUITES)/CMakeCache.txt 2>/dev/null || rm -rf $(WEB_SUITES); \
+	set -x; $(WEB_ENV) cmake -S . -B $(WEB_SUITES) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=$$toolchain \
+	  -DTARNWICK_MODEL_ONLY=ON -DTARNWICK_BENCH=OFF $$options
+	$(WEB_ENV) cmake --build $(WEB_SUITES) -j $(JOBS)
+	cd $(WEB_SUITES) && ctest --output-on-failure -j $(JOBS)
+
 # ---------------------------------------------------------------- Web page in a browser
 # The web page (the folder `make web` builds) in Debian's Chromium, headless,
 # driven by puppeteer-core from npm (exact versions in tests/web's
@@ -192,13 +215,13 @@ web-browser-deps:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(BROWSER_PACKAGES)"
 	@$(MAKE) --no-print-directory tests/web/node_modules/.package-lock.json
 
-test-web-browser: build web-browser-deps
+test-web-browser: build web web-browser-deps
 	node tests/web/run-tests.mjs --page $(WEB_PAGE) --linux-build $(BUILD) --source .
 
 # The page's time to its first paint and one scroll-bar step through the
 # whole refresh cycle, against the desktop's same two in this run, and the
 # page's download size raw and gzipped.
-bench-web: build web-browser-deps
+bench-web: build web web-browser-deps
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./bench/bench_window \
 	  --benchmark_filter='StartUpToFirstPaint|ScrollBarChangeWholeCycle' $(BENCH_FLAGS)
 	node tests/web/bench.mjs --page $(WEB_PAGE) --source .
@@ -271,34 +294,6 @@ bench-arm64: arm64-deps
 	cmake --build $(ARM64) -j $(JOBS) --target bench_model
 	$$(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:STRING=//p' $(ARM64)/CMakeCache.txt | tr ';' ' ') \
 	  $(ARM64)/bench/bench_model $(BENCH_FLAGS)
-
-# ---------------------------------------------------------------- Web
-# The model's tests and the number format's built for WebAssembly with
-# Debian's emscripten, GoogleTest from Debian's source and the static Qt for
-# WebAssembly (packaging/cross-qt.sh web), run under Node. Without that Qt
-# the model's alone. The window is not built.
-WEB_SUITES_PACKAGES := emscripten nodejs googletest cmake ninja-build
-WEB_SUITES          := build-web-suites
-WEB_TESTS_TOOLCHAIN := $(CURDIR)/packaging/web/wasm-tests.cmake
-
-web-suites-deps:
-	@$(MAKE) --no-print-directory deps PACKAGES="$(WEB_SUITES_PACKAGES)"
-
-# The build folder is made afresh when it was configured with the other
-# toolchain file (with or without Qt's).
-test-web-suites: web-suites-deps
-	@if packaging/cross-qt.sh web --check 2>/dev/null; then \
-	  toolchain=$$(packaging/cross-qt.sh web --prefix)/lib/cmake/Qt6/qt.toolchain.cmake; \
-	  options="-DQT_CHAINLOAD_TOOLCHAIN_FILE=$(WEB_TESTS_TOOLCHAIN) -DTARNWICK_NUMBER_FORMAT_TEST=ON"; \
-	else \
-	  echo "The number format's test is left out: no Qt for WebAssembly (packaging/cross-qt.sh web builds it)"; \
-	  toolchain=$(WEB_TESTS_TOOLCHAIN); options=-DTARNWICK_NUMBER_FORMAT_TEST=OFF; \
-	fi; \
-	grep -qx "CMAKE_TOOLCHAIN_FILE:FILEPATH=$$toolchain" $(WEB_SUITES)/CMakeCache.txt 2>/dev/null || rm -rf $(WEB_SUITES); \
-	set -x; cmake -S . -B $(WEB_SUITES) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=$$toolchain \
-	  -DTARNWICK_MODEL_ONLY=ON -DTARNWICK_BENCH=OFF $$options
-	cmake --build $(WEB_SUITES) -j $(JOBS)
-	cd $(WEB_SUITES) && ctest --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(SOFT) $(ARM64) $(WINDOWS) $(WEB_SUITES) $(WEB)

@@ -9,10 +9,9 @@
 set(CMAKE_CROSSCOMPILING_EMULATOR node --no-experimental-fetch CACHE STRING "How the host runs the target's programs")
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
-# emcc runs on Debian's Python and, when it optimises the JavaScript it
-# writes, runs Node with acorn from Debian's Node modules. The build calls
-# the compiler and the linker with that environment, whoever starts it.
-set(tarnwick_emcc_environment ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3)
+# emcc runs in the environment Debian's emscripten needs
+# (emscripten-env.sh), whoever starts the build.
+set(tarnwick_emcc_environment ${CMAKE_CURRENT_LIST_DIR}/emscripten-env.sh)
 set(CMAKE_C_COMPILER_LAUNCHER ${tarnwick_emcc_environment})
 set(CMAKE_CXX_COMPILER_LAUNCHER ${tarnwick_emcc_environment})
 set(CMAKE_C_LINKER_LAUNCHER ${tarnwick_emcc_environment})

@@ -1,6 +1,6 @@
 // Where each control stands in the window, read from the window's own layout
-// tables in the source (src/ui/main_window.cpp, with the panels' border width
-// from src/ui/controls.cpp), so that a click lands where the desktop's own
+// tables in the source (src/ui/window_layout.cpp, with the client area's size
+// from window_layout.h and the panels' border width from src/ui/controls.cpp), so that a click lands where the desktop's own
 // code puts the control.
 
 import fs from 'node:fs';
@@ -24,7 +24,8 @@ function section(text, from, to, file) {
 // Form1, whose top left the page gives as tarnwick.windowRect), tabOrder:
 // [names]}.
 export function readLayout(sourceDir) {
-  const windowFile = path.join(sourceDir, 'src/ui/main_window.cpp');
+  const windowFile = path.join(sourceDir, 'src/ui/window_layout.cpp');
+  const layoutHeader = path.join(sourceDir, 'src/ui/window_layout.h');
   const controlsFile = path.join(sourceDir, 'src/ui/controls.cpp');
   const text = fs.readFileSync(windowFile, 'utf8');
   const border = constant(fs.readFileSync(controlsFile, 'utf8'), 'BorderWidth', controlsFile);
@@ -33,11 +34,13 @@ export function readLayout(sourceDir) {
 
   const controls = new Map();
   // A row: its kind, its name, then {left, top, width, height}, or for a
-  // value box only left and top.
-  const rowPattern = /(\w+Row)\{CONTROL\((\w+)\),\s*(?:\{(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\}|(\d+),\s*(\d+))/g;
+  // value box only left and top. A filter button's row is made by
+  // FilterRow(CONTROL(name), {bounds}) and is a radio button's.
+  const rowPattern = /(\w+Row)[{(]CONTROL\((\w+)\),\s*(?:\{(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\}|(\d+),\s*(\d+))/g;
   const addRows = (rowsText, panel, origin) => {
     for (const m of rowsText.matchAll(rowPattern)) {
-      const [, kind, name] = m;
+      const [, row, name] = m;
+      const kind = row === 'FilterRow' ? 'RadioRow' : row;
       const [left, top, width, height] = m[3] !== undefined
         ? [m[3], m[4], m[5], m[6]].map(Number)
         : [Number(m[7]), Number(m[8]), boxWidth, boxHeight];
@@ -64,7 +67,8 @@ export function readLayout(sourceDir) {
   const tabOrder = [...order.replace(/\/\/[^\n]*/g, '').matchAll(/\b(\w+)\b/g)]
     .map((m) => m[1])
     .filter((name) => controls.has(name));
-  const client = { width: constant(text, 'ClientWidth', windowFile), height: constant(text, 'ClientHeight', windowFile) };
+  const header = fs.readFileSync(layoutHeader, 'utf8');
+  const client = { width: constant(header, 'ClientWidth', layoutHeader), height: constant(header, 'ClientHeight', layoutHeader) };
   return { client, controls, tabOrder };
 }
 
@@ -88,7 +92,7 @@ export function centreOnPage(layout, name, windowRect) {
 export function readContextMenu(sourceDir) {
   const file = path.join(sourceDir, 'src/ui/context_menu.cpp');
   const text = section(fs.readFileSync(file, 'utf8'), 'void AddWindowActions(', '\n}\n', file);
-  const items = [...text.matchAll(/addAction\(QStringLiteral\("([^"]*)"\)/g)].map((m) => m[1]);
+  const items = [...text.matchAll(/addAction\(ContextMenuText::tr\("([^"]*)"\)/g)].map((m) => m[1]);
   if (items.length === 0) throw new Error(`no menu items found in ${file}`);
   return items;
 }
