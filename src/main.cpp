@@ -109,10 +109,10 @@ int main(int argc, char** argv) {
   UseFixedStyle();
 
   TForm1 Form1;
-  if (!command.example.isEmpty()) OpenExampleOnStart(Form1, command.example);
   if constexpr (InBrowser) {
-    ShowInPage(Form1);
+    ShowInPage(Form1, command.example);
   } else {
+    if (!command.example.isEmpty()) OpenExampleOnStart(Form1, command.example);
     KeepOnScreen(Form1);
     Form1.show();
   }

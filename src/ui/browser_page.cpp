@@ -1,15 +1,20 @@
 #include "browser_page.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFont>
+#include <QScreen>
 #include <QString>
 #include <QWidget>
 #include <cstddef>
+#include <string>
 #include <emscripten.h>
 #include <emscripten/val.h>
 
+#include "command_line.h"
 #include "example_file.h"
+#include "main_window.h"
 
 using emscripten::val;
 
@@ -47,9 +52,58 @@ class FirstPaint : public QObject {
   QWidget& window_;
 };
 
+// Qt 6.4 for WebAssembly closes every popup after a mouse press that no
+// widget accepted, and so the context menu that the right button's press
+// has just opened. The press's context-menu event is sent again once the
+// press has been handled, and opens the menu then.
+class ContextMenuAfterPress : public QObject {
+ public:
+  explicit ContextMenuAfterPress(QObject* parent) : QObject(parent) {
+    QApplication::instance()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ContextMenu || !event->spontaneous()) return false;
+    const auto* menu = static_cast<QContextMenuEvent*>(event);
+    if (menu->reason() != QContextMenuEvent::Mouse) return false;
+    QCoreApplication::postEvent(watched, new QContextMenuEvent(QContextMenuEvent::Mouse, menu->pos(),
+                                                               menu->globalPos(), menu->modifiers()));
+    return true;
+  }
+};
+
+// Qt's Fusion style draws a slider's tick marks in the highlight colour
+// when it paints the slider in a state whose groove is not yet in its
+// pixmap cache (a colour of the groove's drawing is left over in the
+// ticks). On the desktop the window is active when it first paints, and its
+// pictures, drawn active, find the cache filled. In the browser the window
+// paints before it is active and is not painted again when it becomes so:
+// the first picture would have the highlighted ticks. The window is drawn
+// once, unseen, when it first becomes active.
+class ActiveStateDrawn : public QObject {
+ public:
+  explicit ActiveStateDrawn(QWidget& window) : QObject(&window), window_(window) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate) {
+      window_.removeEventFilter(this);
+      window_.grab();
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
 }  // namespace
 
-void ShowInPage(QWidget& window) {
+void ShowInPage(TForm1& window, const QString& example) {
   // Text as on Linux, where Debian's fontconfig asks for slight hinting:
   // Qt's own FreeType in the browser has no fontconfig and would not hint
   // at all. The window's fonts take the application font's hinting.
@@ -62,9 +116,19 @@ void ShowInPage(QWidget& window) {
   const val screen = val::module_property("qtContainerElements")[0];
   screen["style"].set("width", std::to_string(window.width()) + "px");
   screen["style"].set("height", std::to_string(window.height()) + "px");
-  // Qt reads the element's new size now, not at the browser's next layout.
+  // Qt reads the element's new size at once, but tells its screen only
+  // through an event: it is delivered before anything is placed on the
+  // screen (a message box laid out on the old one would have no width).
   val::module_property("qtResizeContainerElement")(screen);
+  QApplication::processEvents();
+
+  if (!example.isEmpty()) OpenExampleOnStart(window, example);
   new FirstPaint(window);
+  new ContextMenuAfterPress(&window);
+  new ActiveStateDrawn(window);
+  // The window's own geometry is the screen's before it shows, so that a
+  // message box over it is centred on it from the start.
+  window.setGeometry(window.screen()->geometry());
   window.showFullScreen();
 }
 

@@ -11,7 +11,7 @@
 #include <QtGlobal>
 
 class QString;
-class QWidget;
+class TForm1;
 
 #ifdef Q_OS_WASM
 inline constexpr bool InBrowser = true;
@@ -19,12 +19,14 @@ inline constexpr bool InBrowser = true;
 inline constexpr bool InBrowser = false;
 #endif
 
-// Shows the main window as the page's window: the page's screen element
-// (the one Qt paints in) takes the window's size, and the window fills it
-// without the title bar and frame that Qt would draw around it. When the
-// window's first frame is on the page, the page is told (and publishes it
-// as tarnwick.state "shown").
-void ShowInPage(QWidget& window);
+// Shows the main window as the page's window, with the example named on
+// the command line (empty for none) opened as the desktop's program opens
+// it (OpenExampleOnStart): the page's screen element (the one Qt paints in)
+// takes the window's size, and the window fills it without the title bar
+// and frame that Qt would draw around it. When the window's first frame is
+// on the page, the page is told (and publishes it as tarnwick.state
+// "shown").
+void ShowInPage(TForm1& window, const QString& example);
 
 // Puts `text` on the browser's clipboard; where the browser has none or
 // refuses, the page shows the text selected in a box to copy by hand.
