@@ -15,6 +15,8 @@
 //                                               gives over the window, for the
 //                                               fault TEXT as LoadExampleFile
 //                                               words it
+// It draws offscreen; QT_QPA_PLATFORM=offscreen:configfile=SCREEN.json gives
+// it a screen of another size.
 #include <QApplication>
 #include <QHelpEvent>
 #include <QPainter>
@@ -61,7 +63,10 @@ int main(int argc, char** argv) {
                  argv[0]);
     return 2;
   }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen always; options of the offscreen platform given in
+  // QT_QPA_PLATFORM (a screen of another size, say) are kept.
+  if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tarnwick");
   UseFixedStyle();

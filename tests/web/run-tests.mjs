@@ -2,7 +2,7 @@
 // desktop program of the same tree:
 //
 //   node tests/web/run-tests.mjs --page DIR --linux-build DIR --source DIR
-//        [--out DIR] [--chromium PATH] [--load-timeout SECONDS]
+//        [--out DIR] [--chromium PATH] [--load-timeout SECONDS] [--only TEXT]
 //
 // --page is the built page's folder (tarnwick.html and its files),
 // --linux-build the Linux build folder (src/tarnwick, tools/render_window),
@@ -10,6 +10,7 @@
 // one line; a failed one says what differed and saves its pictures in the
 // out folder (a new temporary folder unless --out is given), which is kept
 // when anything failed. The exit status is 0 only if every test passed.
+// --only runs just the tests whose name holds TEXT.
 
 import fs from 'node:fs';
 import os from 'node:os';
@@ -31,6 +32,7 @@ const { values: options } = parseArgs({
     out: { type: 'string' },
     chromium: { type: 'string', default: DEFAULT_CHROMIUM },
     'load-timeout': { type: 'string', default: '180' },
+    only: { type: 'string' },
   },
 });
 for (const required of ['page', 'linux-build', 'source']) {
@@ -225,7 +227,9 @@ const tests = [
     const damagedFile = path.join(examples, 'damaged.tarnwick');
     const sitePath = new URL('damaged.tarnwick', `${context.server.url}tarnwick.html`).pathname;
     const fault = desktop.exampleFault(damagedFile).replace(`\u201c${damagedFile}\u201d`, `\u201c${sitePath}\u201d`);
-    const box = desktop.render('message-damaged', 'message', fault);
+    // The message box is as wide as its screen lets it be: the desktop's
+    // is drawn on a screen of the page's screen's size, the window's.
+    const box = desktop.renderOnScreen('message-damaged', layout.client, 'message', fault);
     const damaged = await openWindow(context, '?example=damaged.tarnwick');
     const found = await poll(async () => {
       const page = await damaged.window.screenshotPage();
@@ -245,7 +249,13 @@ const tests = [
       const result = compareAllowingTextAntialiasing(context.startup, await damaged.window.screenshot());
       return { ok: result.rejected === 0, result };
     }, 10000);
-    check(fresh.ok, `after the message the window is not a fresh one: ${describeComparison(fresh.result)}`);
+    if (!fresh.ok) {
+      try {
+        expectSameWindow('fresh', context.startup, await damaged.window.screenshot());
+      } catch (error) {
+        throw new Failure(`after the message the window is not a fresh one: ${error.message}`);
+      }
+    }
     return `good: ${pixels}, ${download}; damaged: the message at ${found.place.x},${found.place.y} ` +
       `(${found.place.comparison.accepted} pixels of text antialiasing), then a fresh window`;
   }],
@@ -312,6 +322,7 @@ context.downloads = await catchDownloads(browser, downloads);
 let passed = 0;
 let failed = 0;
 for (const [index, [name, test]] of tests.entries()) {
+  if (options.only && !name.includes(options.only)) continue;
   context.pages = [];
   try {
     const details = await test(context);

@@ -25,10 +25,20 @@ export class Desktop {
     return path.join(this.build, 'src/tarnwick');
   }
 
-  run(file, args) {
+  // Runs a desktop program offscreen, on Qt's default offscreen screen or,
+  // with `screen` ({width, height}), on one of that size.
+  run(file, args, screen) {
+    let platform = 'offscreen';
+    if (screen) {
+      const config = path.join(this.work, `screen-${screen.width}x${screen.height}.json`);
+      fs.writeFileSync(config, JSON.stringify({
+        screens: [{ name: 'page', x: 0, y: 0, width: screen.width, height: screen.height, logicalDpi: 96, logicalBaseDpi: 96, dpr: 1 }],
+      }));
+      platform += `:configfile=${config}`;
+    }
     return execFileSync(file, args, {
       cwd: this.build,
-      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LC_ALL: 'C.UTF-8' },
+      env: { ...process.env, QT_QPA_PLATFORM: platform, LC_ALL: 'C.UTF-8' },
       stdio: ['ignore', 'pipe', 'pipe'],
       encoding: 'utf8',
     });
@@ -37,8 +47,14 @@ export class Desktop {
   // The picture render_window makes with `args` after the file name; saved
   // in the work folder as `name`.png too.
   render(name, ...args) {
+    return this.renderOnScreen(name, undefined, ...args);
+  }
+
+  // The same on a screen of the size `screen`: a message box takes its
+  // width from the screen's, and the page's screen is the window's size.
+  renderOnScreen(name, screen, ...args) {
     const file = path.join(this.work, `${name}.png`);
-    this.run(this.renderWindow, [file, ...args]);
+    this.run(this.renderWindow, [file, ...args], screen);
     return readPng(file);
   }
 
