@@ -14,7 +14,7 @@ SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 .PHONY: deps configure build run test bench package screenshot clean \
         windows-deps windows-qt windows test-windows bench-windows \
         test-soft bench-soft check-soft-extended compare-logarithm arm64-deps test-arm64 bench-arm64 \
-        web-deps web-qt web web-suites-deps test-web-suites \
+        web-deps web-qt web test-web web-suites-deps test-web-suites \
         web-browser-deps test-web-browser bench-web
 
 deps:
@@ -72,6 +72,8 @@ test: build
 	else echo "ARM tests skipped: no aarch64-linux-gnu-g++ or qemu-aarch64 (make test-arm64 installs them)"; fi
 	@if packaging/cross-qt.sh windows --check 2>/dev/null; then $(MAKE) --no-print-directory test-windows; \
 	else echo "Windows tests skipped: no cross-built Qt (make windows builds it once, about half an hour)"; fi
+	@if packaging/cross-qt.sh web --check 2>/dev/null; then $(MAKE) --no-print-directory test-web; \
+	else echo "Browser tests skipped: no Qt for WebAssembly (make web builds it once, about an hour)"; fi
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true; done
@@ -145,7 +147,7 @@ bench-windows: build windows
 # The program as a web page, built with Debian's emscripten against a static
 # Qt for WebAssembly made from Debian's own qt6-base source (kept in
 # ~/.cache/tarnwick): one folder of static files to serve, and a zip of it.
-WEB_PACKAGES := emscripten cmake ninja-build qt6-base-dev qt6-base-dev-tools fonts-liberation2 \
+WEB_PACKAGES := emscripten cmake ninja-build qt6-base-dev qt6-base-dev-tools fonts-liberation2 fonts-dejavu-core \
                 librsvg2-bin python3
 WEB     := build-web
 WEBNAME := Tarnwick-$(VERSION)-web
@@ -198,6 +200,10 @@ test-web-suites: web-suites-deps
 	  -DTARNWICK_MODEL_ONLY=ON -DTARNWICK_BENCH=OFF $$options
 	$(WEB_ENV) cmake --build $(WEB_SUITES) -j $(JOBS)
 	cd $(WEB_SUITES) && ctest --output-on-failure -j $(JOBS)
+
+# Everything of the browser's: the suites under Node, then the page in a
+# browser. `make test` runs it when the Qt for WebAssembly is there.
+test-web: test-web-suites test-web-browser
 
 # ---------------------------------------------------------------- Web page in a browser
 # The web page (the folder `make web` builds) in Debian's Chromium, headless,

@@ -27,6 +27,15 @@ get_filename_component(TARNWICK_HOST_PREFIX ${emcc_bin} DIRECTORY)
 # Qt for WebAssembly brings only DejaVu fonts: the program brings
 # Liberation Sans in its resources.
 include(${CMAKE_CURRENT_LIST_DIR}/../bundled-fonts.cmake)
+# The tooltips, menus and message boxes are in the desktop's font on Linux,
+# Debian's DejaVu Sans (browser_page.cpp). Qt's own copy of it for
+# WebAssembly is an older version, with other glyphs and no bold: the
+# program brings Debian's, regular and bold, from fonts-dejavu-core.
+find_path(TARNWICK_POPUP_FONT_DIR DejaVuSans.ttf PATHS ${TARNWICK_HOST_PREFIX}
+          PATH_SUFFIXES share/fonts/truetype/dejavu NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(TARNWICK_POPUP_FONTS ${TARNWICK_POPUP_FONT_DIR}/DejaVuSans.ttf ${TARNWICK_POPUP_FONT_DIR}/DejaVuSans-Bold.ttf)
+find_file(TARNWICK_POPUP_FONT_COPYRIGHT copyright PATHS ${TARNWICK_HOST_PREFIX}
+          PATH_SUFFIXES share/doc/fonts-dejavu-core NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
 # The folder of the page. `pngs` are the icon's sizes rendered from its
 # SVG; one of them is the page's icon.
@@ -63,6 +72,7 @@ function(tarnwick_web_program target pngs)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION licences RENAME Tarnwick-LICENSE.txt)
   install(DIRECTORY ${QT6_INSTALL_PREFIX}/share/tarnwick/ DESTINATION licences/Qt)
   tarnwick_install_font_licence(licences)
+  install(FILES ${TARNWICK_POPUP_FONT_COPYRIGHT} DESTINATION licences RENAME DejaVu-fonts-copyright.txt)
   find_file(TARNWICK_EMSCRIPTEN_COPYRIGHT copyright PATHS ${TARNWICK_HOST_PREFIX}
             PATH_SUFFIXES share/doc/emscripten NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
   install(FILES ${TARNWICK_EMSCRIPTEN_COPYRIGHT} DESTINATION licences RENAME Emscripten-runtime-copyright.txt)

@@ -104,10 +104,13 @@ class ActiveStateDrawn : public QObject {
 }  // namespace
 
 void ShowInPage(TForm1& window, const QString& example) {
-  // Text as on Linux, where Debian's fontconfig asks for slight hinting:
-  // Qt's own FreeType in the browser has no fontconfig and would not hint
-  // at all. The window's fonts take the application font's hinting.
-  QFont font = QApplication::font();
+  // Text as on Linux. The tooltips, menus and message boxes are in the
+  // desktop's font there, DejaVu Sans at 9 points (which Qt for WebAssembly
+  // brings too), where Qt's default in a browser would be 12 points. And
+  // Debian's fontconfig asks for slight hinting, where Qt's own FreeType in
+  // the browser has no fontconfig and would not hint at all; the window's
+  // own fonts take the application font's hinting.
+  QFont font(QStringLiteral("DejaVu Sans"), 9);
   font.setHintingPreference(QFont::PreferVerticalHinting);
   QApplication::setFont(font);
 
