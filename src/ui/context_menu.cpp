@@ -235,6 +235,11 @@ void ShowError(QWidget* parent, const QString& text) {
     auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Tarnwick"), text, QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
+    // The browser's Qt gives the activation back to no window when the box
+    // closes: the window behind it takes it back, and with it its focus,
+    // as a desktop's window manager gives it.
+    if (parent != nullptr)
+      QObject::connect(box, &QDialog::finished, parent, [parent] { parent->window()->activateWindow(); });
     box->show();
   } else {
     QMessageBox::critical(parent, QStringLiteral("Tarnwick"), text);
