@@ -5,7 +5,7 @@
 #include <QtGlobal>
 
 void AddBundledFonts() {
-  QDirIterator fonts(QStringLiteral(":/fonts"), QDir::Files);
+  QDirIterator fonts(QStringLiteral(":/bundled-fonts"), QDir::Files);
   while (fonts.hasNext()) {
     const QString file = fonts.next();
     if (QFontDatabase::addApplicationFont(file) < 0)
