@@ -15,7 +15,7 @@ add_link_options(-fexceptions "SHELL:-s DISABLE_EXCEPTION_CATCHING=0" "SHELL:-s 
 # No asyncify (-sASYNCIFY), which Qt's nested event loops need
 # (QDialog::exec): in the browser the program's message boxes do not wait,
 # and the browser has file dialogs of its own. It would cost 44% more code
-# and half a second before the window shows (README, "In a browser").
+# and half a second before the window shows (README, "Tarnwick in the browser").
 
 # The host's files that go into the page (the fonts, Debian's copyright
 # files) are under the prefix that emscripten is installed in: the
