@@ -70,7 +70,7 @@ bool X11DisplayAnswers(int argc, char** argv) {
   }
   if (display.empty()) {
     PrintError(DisplayProbeText::tr("no X display to open (DISPLAY is not set); to run without a display, "
-                             "start it with QT_QPA_PLATFORM=offscreen"));
+                                    "start it with QT_QPA_PLATFORM=offscreen"));
     return false;
   }
 
@@ -101,16 +101,16 @@ bool X11DisplayAnswers(int argc, char** argv) {
 
   const QString name = QString::fromLocal8Bit(display);
   if (!finished)
-    PrintError(DisplayProbeText::tr("the display \"%1\" does not answer within 10 seconds; to run without a display, "
-                             "start it with QT_QPA_PLATFORM=offscreen")
-            .arg(name));
+    PrintError(DisplayProbeText::tr("the display \"%1\" does not answer within 10 seconds; to run without a "
+                                    "display, start it with QT_QPA_PLATFORM=offscreen")
+                   .arg(name));
   else if (attempt->error == XCB_CONN_CLOSED_PARSE_ERR)
     PrintError(DisplayProbeText::tr("the display \"%1\" is not a display name; to run without a display, "
-                             "start it with QT_QPA_PLATFORM=offscreen")
-            .arg(name));
+                                    "start it with QT_QPA_PLATFORM=offscreen")
+                   .arg(name));
   else
     PrintError(DisplayProbeText::tr("the display \"%1\" does not answer; to run without a display, "
-                             "start it with QT_QPA_PLATFORM=offscreen")
-            .arg(name));
+                                    "start it with QT_QPA_PLATFORM=offscreen")
+                   .arg(name));
   return false;
 }

@@ -64,7 +64,8 @@ QString PictureName(PictureArea area, int scale) {
 }
 
 QString ExampleFilter() {
-  return ContextMenuText::tr("Tarnwick example (%1);;All files (*)").arg(QStringLiteral("*.") + QString::fromLatin1(ExampleSuffix));
+  return ContextMenuText::tr("Tarnwick example (%1);;All files (*)")
+      .arg(QStringLiteral("*.") + QString::fromLatin1(ExampleSuffix));
 }
 
 // Saves `bytes` as the user chooses, starting with the name `fileName`; in

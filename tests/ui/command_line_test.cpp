@@ -181,8 +181,9 @@ TEST_F(CommandLine, HelpAndVersion) {
 
 // The help, the version and the errors go through the translator: with one
 // that marks what it translates, no word of them stands outside a mark but
-// the program's name and its options' (the command line read once the
-// application exists, as where a translator can be installed).
+// the program's name and its options'. The command line is read as it is
+// once the application exists, the first moment a translator can be
+// installed.
 TEST(CommandLineTexts, GoThroughTheTranslator) {
   const MarkingTranslator marking;
   const std::vector<std::vector<const char*>> commandLines = {

@@ -531,13 +531,15 @@ TEST_F(Explain, EveryTextOfTheWindowGoesThroughTheTranslator) {
                                {name + " name", w->accessibleName()},
                                {name + " description", w->accessibleDescription()}});
     if (const auto* label = qobject_cast<const QLabel*>(w)) texts.emplace_back(name + " caption", label->text());
-    if (const auto* button = qobject_cast<const QAbstractButton*>(w)) texts.emplace_back(name + " text", button->text());
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+      texts.emplace_back(name + " text", button->text());
     if (const auto* list = qobject_cast<const QListWidget*>(w))
       for (int i = 0; i < list->count(); ++i) texts.emplace_back(name + " item", list->item(i)->text());
   }
   const std::function<void(QAccessibleInterface*)> read = [&](QAccessibleInterface* a) {
     const QString name = a->object() != nullptr ? a->object()->objectName() : QString();
-    for (const QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
+    for (const QAccessible::Text t :
+         {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
       texts.emplace_back(name + " reads", a->text(t));
     for (int i = 0; i < a->childCount(); ++i) read(a->child(i));
   };
