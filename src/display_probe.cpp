@@ -2,6 +2,8 @@
 
 #include <xcb/xcb.h>
 
+#include <QCoreApplication>
+#include <QString>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -13,6 +15,16 @@
 #include <thread>
 
 namespace {
+
+// The messages, translated in this context.
+struct DisplayProbeText {
+  Q_DECLARE_TR_FUNCTIONS(DisplayProbeText)
+};
+
+// One line on standard error: the program's name and `message`.
+void PrintError(const QString& message) {
+  std::fputs(QStringLiteral("tarnwick: %1\n").arg(message).toLocal8Bit().constData(), stderr);
+}
 
 // How long a display may take to complete the connection. A server that
 // accepts the connection and then stays silent would hold Qt forever.
@@ -57,9 +69,8 @@ bool X11DisplayAnswers(int argc, char** argv) {
       display = argv[i + 1];
   }
   if (display.empty()) {
-    std::fprintf(stderr,
-                 "tarnwick: no X display to open (DISPLAY is not set); to run without a display, "
-                 "start it with QT_QPA_PLATFORM=offscreen\n");
+    PrintError(DisplayProbeText::tr("no X display to open (DISPLAY is not set); to run without a display, "
+                                    "start it with QT_QPA_PLATFORM=offscreen"));
     return false;
   }
 
@@ -88,12 +99,18 @@ bool X11DisplayAnswers(int argc, char** argv) {
     return true;
   }
 
-  const char* what = !finished ? "does not answer within 10 seconds"
-                     : attempt->error == XCB_CONN_CLOSED_PARSE_ERR ? "is not a display name"
-                                                                   : "does not answer";
-  std::fprintf(stderr,
-               "tarnwick: the display \"%s\" %s; to run without a display, start it with "
-               "QT_QPA_PLATFORM=offscreen\n",
-               display.c_str(), what);
+  const QString name = QString::fromLocal8Bit(display);
+  if (!finished)
+    PrintError(DisplayProbeText::tr("the display \"%1\" does not answer within 10 seconds; to run without a "
+                                    "display, start it with QT_QPA_PLATFORM=offscreen")
+                   .arg(name));
+  else if (attempt->error == XCB_CONN_CLOSED_PARSE_ERR)
+    PrintError(DisplayProbeText::tr("the display \"%1\" is not a display name; to run without a display, "
+                                    "start it with QT_QPA_PLATFORM=offscreen")
+                   .arg(name));
+  else
+    PrintError(DisplayProbeText::tr("the display \"%1\" does not answer; to run without a display, "
+                                    "start it with QT_QPA_PLATFORM=offscreen")
+                   .arg(name));
   return false;
 }

@@ -3,6 +3,7 @@
 // is closed.
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -23,6 +24,11 @@
 
 namespace {
 
+// The program's own messages, translated in this context.
+struct ProgramText {
+  Q_DECLARE_TR_FUNCTIONS(ProgramText)
+};
+
 // The application object. An exception that escapes an event handler is
 // shown in a message box, the rest of that handler is skipped, and the event
 // loop goes on.
@@ -36,7 +42,7 @@ class TApplication : public QApplication {
     } catch (const std::exception& error) {
       Report(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-      Report(QStringLiteral("Unknown error"));
+      Report(ProgramText::tr("Unknown error"));
     }
     return false;
   }
@@ -90,9 +96,9 @@ int main(int argc, char** argv) {
   // instead. (Windows always has its desktop, a browser its page.)
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
       qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !PlatformOrDisplayOnCommandLine(argc, argv)) {
-    std::fprintf(stderr,
-                 "tarnwick: no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                 "to run without a display, start it with QT_QPA_PLATFORM=offscreen\n");
+    const QString message = ProgramText::tr("no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                                            "to run without a display, start it with QT_QPA_PLATFORM=offscreen");
+    std::fputs(QStringLiteral("tarnwick: %1\n").arg(message).toLocal8Bit().constData(), stderr);
     return 1;
   }
 #ifdef TARNWICK_X11_PROBE

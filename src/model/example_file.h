@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 
+#include "message.h"
 #include "model_state.h"
 
 // Positions of the three parameter scroll bars of one locus.
@@ -63,10 +64,11 @@ std::uint32_t GeneratorStateBefore(std::int64_t population);
 std::string ExampleText(const Example& example);
 
 // The result of reading an example: the example, or else why the text is
-// not one, as a sentence fragment without a full stop ("it is empty").
+// not one, a message (message.h) that reads as a sentence fragment without a
+// full stop ("it is empty").
 struct ExampleReading {
   std::optional<Example> example;
-  std::string fault;
+  Message fault;
 };
 
 // Reads and checks the whole text: the JSON syntax, that it is an example of

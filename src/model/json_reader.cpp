@@ -2,16 +2,20 @@
 
 namespace {
 
+// The syntax faults.
+enum class JsonFault { ZeroByte, NotUtf8, CutShort, Unexpected, TooDeep, TextAfterValue };
+
 // A fault found at byte `pos`; thrown by the reader, caught by ReadJson.
+// `expected` (a fixed text) says what should have stood there.
 struct Found {
   JsonFault fault;
   std::size_t pos;
-  std::string expected;
+  const char* expected;
 };
 
 // Where a byte lies, for the messages: line and column, both from 1, the
 // column counting characters.
-std::string Where(std::string_view text, std::size_t pos) {
+Message Where(std::string_view text, std::size_t pos) {
   std::size_t line = 1, column = 1;
   for (std::size_t i = 0; i < pos && i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
@@ -22,7 +26,7 @@ std::string Where(std::string_view text, std::size_t pos) {
       ++column;
     }
   }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+  return Say("line %1, column %2", {Value(std::to_string(line)), Value(std::to_string(column))});
 }
 
 // The length of the UTF-8 sequence at `pos`, or 0 when it is not one:
@@ -55,10 +59,10 @@ std::size_t Utf8Length(std::string_view text, std::size_t pos) {
 
 void CheckText(std::string_view text) {
   if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos)
-    throw Found{JsonFault::ZeroByte, zero, {}};
+    throw Found{JsonFault::ZeroByte, zero, nullptr};
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t length = Utf8Length(text, pos);
-    if (length == 0) throw Found{JsonFault::NotUtf8, pos, {}};
+    if (length == 0) throw Found{JsonFault::NotUtf8, pos, nullptr};
     pos += length;
   }
 }
@@ -71,7 +75,7 @@ class Parser {
     SkipSpace();
     JsonValue value = Value(0);
     SkipSpace();
-    if (pos_ != text_.size()) throw Found{JsonFault::TextAfterValue, pos_, {}};
+    if (pos_ != text_.size()) throw Found{JsonFault::TextAfterValue, pos_, nullptr};
     return value;
   }
 
@@ -79,22 +83,22 @@ class Parser {
   bool AtEnd() const { return pos_ >= text_.size(); }
   char Peek() const { return text_[pos_]; }
 
-  [[noreturn]] void Unexpected(std::string_view expected) const {
-    if (AtEnd()) throw Found{JsonFault::CutShort, pos_, {}};
-    throw Found{JsonFault::Unexpected, pos_, std::string(expected)};
+  [[noreturn]] void Unexpected(const char* expected) const {
+    if (AtEnd()) throw Found{JsonFault::CutShort, pos_, nullptr};
+    throw Found{JsonFault::Unexpected, pos_, expected};
   }
 
   void SkipSpace() {
     while (!AtEnd() && (Peek() == ' ' || Peek() == '\t' || Peek() == '\n' || Peek() == '\r')) ++pos_;
   }
 
-  void Expect(char c, std::string_view expected) {
+  void Expect(char c, const char* expected) {
     if (AtEnd() || Peek() != c) Unexpected(expected);
     ++pos_;
   }
 
   JsonValue Value(int depth) {
-    if (depth > maxDepth_) throw Found{JsonFault::TooDeep, pos_, {}};
+    if (depth > maxDepth_) throw Found{JsonFault::TooDeep, pos_, nullptr};
     if (AtEnd()) Unexpected("a value");
     switch (Peek()) {
       case '{': return Object(depth);
@@ -129,7 +133,7 @@ class Parser {
   // The items of an object or array, from its opening character to `close`:
   // none, or items separated by commas, white space around each.
   template <class Item>
-  void Sequence(char close, std::string_view expected, Item item) {
+  void Sequence(char close, const char* expected, Item item) {
     ++pos_;  // { or [
     SkipSpace();
     if (!AtEnd() && Peek() == close) {
@@ -266,19 +270,18 @@ class Parser {
   std::size_t pos_ = 0;
 };
 
-std::string Replaced(std::string text, std::string_view name, std::string_view by) {
-  const std::size_t at = text.find(name);
-  return at == std::string::npos ? text : text.replace(at, name.size(), by);
-}
-
-std::string Message(const Found& found, std::string_view text, const JsonDocument& document) {
-  std::string message;
-  for (const JsonFaultText& row : JsonFaultTexts)
-    if (row.fault == found.fault) message = row.message;
-  message = Replaced(std::move(message), "{where}", Where(text, found.pos));
-  message = Replaced(std::move(message), "{expected}", found.expected);
-  message = Replaced(std::move(message), "{the}", document.the);
-  return Replaced(std::move(message), "{a}", document.a);
+Message FaultMessage(const Found& found, std::string_view text, const JsonDocument& document) {
+  const Message where = Where(text, found.pos);
+  switch (found.fault) {
+    case JsonFault::ZeroByte: return Say("it is not a text file (it holds a zero byte at %1)", {where});
+    case JsonFault::NotUtf8: return Say("it is not UTF-8 text (at %1)", {where});
+    case JsonFault::CutShort:
+      return Say("it ends in the middle of %1, at %2: the file may be cut short", {Say(document.the), where});
+    case JsonFault::Unexpected: return Say("it is not valid JSON: %1 was expected at %2", {Say(found.expected), where});
+    case JsonFault::TooDeep: return Say("it nests deeper than %1 does, at %2", {Say(document.a), where});
+    case JsonFault::TextAfterValue: break;
+  }
+  return Say("there is more text after the end of %1, at %2", {Say(document.the), where});
 }
 
 }  // namespace
@@ -288,6 +291,6 @@ JsonReading ReadJson(std::string_view text, const JsonDocument& document) {
     CheckText(text);
     return {Parser(text, document.maxDepth).Document(), {}};
   } catch (const Found& found) {
-    return {std::nullopt, Message(found, text, document)};
+    return {std::nullopt, FaultMessage(found, text, document)};
   }
 }

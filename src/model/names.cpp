@@ -10,14 +10,17 @@ const char* GenotypeDigits(std::int32_t code) {
   return Digits[static_cast<std::size_t>(code)];
 }
 
+Message FilterName(std::int32_t filter) {
+  if (filter == 0) return Say("All");
+  const GenotypeClass c = FilteredClass(filter);
+  return Say("%1: %2", {Say(GeneName(c.L)), Value(GenotypeText(c.code))});
+}
+
 const std::array<std::string, GenotypeFilters>& FilterNames() {
   static const std::array<std::string, GenotypeFilters> names = [] {
     std::array<std::string, GenotypeFilters> n;
-    n[0] = "All";
-    for (std::int32_t filter = 1; filter < GenotypeFilters; ++filter) {
-      const GenotypeClass c = FilteredClass(filter);
-      n[static_cast<std::size_t>(filter)] = std::string(GeneName(c.L)) + ": " + GenotypeText(c.code);
-    }
+    for (std::int32_t filter = 0; filter < GenotypeFilters; ++filter)
+      n[static_cast<std::size_t>(filter)] = Text(FilterName(filter));
     return n;
   }();
   return names;

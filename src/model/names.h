@@ -1,13 +1,16 @@
 #pragma once
 // The names the program gives the two genes, the three genotypes and the
 // histogram's seven genotype filters, as the window, the population's CSV
-// file and the example files write them.
+// file and the example files write them. The window shows the names of the
+// genes and filters through its translator (model_texts.h); the files keep
+// them as they are here.
 
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "histogram.h"
+#include "message.h"
 #include "model_state.h"
 
 // "Gene A" for locus 1, "Gene B" for locus 2.
@@ -23,5 +26,8 @@ const char* GenotypeText(std::int32_t code);
 const char* GenotypeDigits(std::int32_t code);
 
 // The filters 0 to 6 (as ModelState.genoFilter) by name: "All", then each
-// genotype class as its gene and genotype, "Gene A: A2A2".
+// genotype class as its gene and genotype, "Gene A: A2A2". FilterName is the
+// name as the window shows it, through its translator (message.h); the
+// files write FilterNames, its English text.
+Message FilterName(std::int32_t filter);
 const std::array<std::string, GenotypeFilters>& FilterNames();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
 #include <optional>
@@ -16,6 +17,14 @@
 
 namespace {
 
+// The help, the version and the errors, translated in this context. The
+// program's name, "tarnwick", and its options are the same in every language.
+// (A translator is installed on the application: what is printed before the
+// application exists is printed as it is written here.)
+struct CommandLineText {
+  Q_DECLARE_TR_FUNCTIONS(CommandLineText)
+};
+
 void Print(std::FILE* stream, const QString& text) {
   const QByteArray bytes = text.toLocal8Bit();
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
@@ -24,7 +33,8 @@ void Print(std::FILE* stream, const QString& text) {
 
 // A command line in error: one line that says why, how to get help, status 2.
 CommandLine Misused(const QString& why) {
-  Print(stderr, QStringLiteral("tarnwick: %1\nTry 'tarnwick --help' for more information.\n").arg(why));
+  Print(stderr, QStringLiteral("tarnwick: %1\n%2\n")
+                    .arg(why, CommandLineText::tr("Try 'tarnwick --help' for more information.")));
   return {CommandLine::Run::Exit, 2, {}, {}, {}};
 }
 
@@ -42,40 +52,50 @@ CommandLine ReadCommandLine(int argc, char** argv, QtOptions qt) {
   // Tarnwick's options may be written with one dash too, as Qt's are.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(
-      QStringLiteral("Tarnwick teaches quantitative genetics with two genes, their additive and "
-                     "dominance values, and a simulated population of %1.")
+      CommandLineText::tr("Tarnwick teaches quantitative genetics with two genes, their additive and "
+                          "dominance values, and a simulated population of %1.")
           .arg(PopSize));
+  //: Stands for a file name in the help, in <> or [] after an option.
+  const QString file = CommandLineText::tr("FILE");
+  //: Stands for a file name in the help; the suffix is the file's type.
+  const QString csvFile = CommandLineText::tr("OUT.csv");
+  //: Stands for a file name in the help; the suffix is the file's type.
+  const QString tsvFile = CommandLineText::tr("OUT.tsv");
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Shows this help and exits."));
+                                CommandLineText::tr("Shows this help and exits."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Shows the version and licence and exits."));
+                                   CommandLineText::tr("Shows the version and licence and exits."));
   const QCommandLineOption example(
       QStringLiteral("example"),
-      QStringLiteral("Reads the example FILE without a window, for the two options below."),
-      QStringLiteral("FILE"));
+      CommandLineText::tr("Reads the example %1 without a window, for the two options below.").arg(file), file);
   const QCommandLineOption population(
       QStringLiteral("save-population"),
-      QStringLiteral("Writes the example's population to OUT.csv, as \"Save population as CSV…\" does."),
-      QStringLiteral("OUT.csv"));
+      CommandLineText::tr("Writes the example's population to %1, as \"Save population as CSV…\" does.")
+          .arg(csvFile),
+      csvFile);
   const QCommandLineOption table(
       QStringLiteral("save-table"),
-      QStringLiteral("Writes the example's value table to OUT.tsv, as \"Copy table\" copies it."),
-      QStringLiteral("OUT.tsv"));
+      CommandLineText::tr("Writes the example's value table to %1, as \"Copy table\" copies it.").arg(tsvFile),
+      tsvFile);
   QStringList names;
   for (const QCommandLineOption& option : {help, version, example, population, table}) {
     parser.addOption(option);
     names << option.names();
   }
-  parser.addPositionalArgument(QStringLiteral("FILE"),
-                               QStringLiteral("An example (a .tarnwick file) to open in the window."),
-                               QStringLiteral("[FILE]"));
+  parser.addPositionalArgument(file, CommandLineText::tr("An example (a .tarnwick file) to open in the window."),
+                               QStringLiteral("[%1]").arg(file));
 
   // The parser names the program as it was started, or, before the
-  // application exists, not at all; the usage names it tarnwick.
+  // application exists, not at all; the usage names it tarnwick. The name
+  // follows what the parser's own (translated) "Usage: %1" puts before it.
   const auto usage = [&parser] {
     const QString started = QCoreApplication::instance() != nullptr ? QCoreApplication::arguments().constFirst()
                                                                     : QStringLiteral("<executable_name>");
-    return parser.helpText().replace(QStringLiteral("Usage: %1 ").arg(started), QStringLiteral("Usage: tarnwick "));
+    const QString usageLine = QCommandLineParser::tr("Usage: %1");
+    const QString before = usageLine.left(usageLine.indexOf(QLatin1String("%1")));
+    QString text = parser.helpText();
+    if (text.startsWith(before + started)) text.replace(before.size(), started.size(), QStringLiteral("tarnwick"));
+    return text;
   };
   // Qt's options are left out (after "--" every argument is a FILE). Their
   // values are not known here: before the application has taken them, they
@@ -101,26 +121,26 @@ CommandLine ReadCommandLine(int argc, char** argv, QtOptions qt) {
     return {CommandLine::Run::Exit, 0, {}, {}, {}};
   }
   if (parser.isSet(version)) {
-    Print(stdout, QStringLiteral("tarnwick %1\n"
-                                 "Copyright (c) 2026 The Tarnwick developers\n"
-                                 "Free software under the MIT licence; it uses Qt under the LGPL-3.0.\n")
-                      .arg(QStringLiteral(TARNWICK_VERSION)));
+    Print(stdout, QStringLiteral("tarnwick %1\n%2\n")
+                      .arg(QStringLiteral(TARNWICK_VERSION),
+                           CommandLineText::tr("Copyright (c) 2026 The Tarnwick developers\n"
+                                               "Free software under the MIT licence; it uses Qt under the LGPL-3.0.")));
     return {CommandLine::Run::Exit, 0, {}, {}, {}};
   }
 
   const bool writes = parser.isSet(population) || parser.isSet(table);
   if (parser.isSet(example) && !writes)
-    return Misused(QStringLiteral("--example needs --save-population or --save-table"));
+    return Misused(CommandLineText::tr("--example needs --save-population or --save-table"));
   if (!parser.isSet(example) && writes)
-    return Misused(QStringLiteral("--save-population and --save-table need --example FILE"));
+    return Misused(CommandLineText::tr("--save-population and --save-table need --example %1").arg(file));
   const CommandLine::Run run = parser.isSet(example) ? CommandLine::Run::Files : CommandLine::Run::Window;
   if (qt == QtOptions::StillIn) return {run, 0, {}, {}, {}};
 
   const QStringList files = parser.positionalArguments();
-  if (files.size() > 1) return Misused(QStringLiteral("one example at a time, not %1").arg(files.size()));
+  if (files.size() > 1) return Misused(CommandLineText::tr("one example at a time, not %1").arg(files.size()));
   if (run == CommandLine::Run::Files) {
     if (!files.isEmpty())
-      return Misused(QStringLiteral("an example is named twice: --example %1 and %2")
+      return Misused(CommandLineText::tr("an example is named twice: --example %1 and %2")
                          .arg(parser.value(example), files.constFirst()));
     return {run, 0, parser.value(example), parser.value(population), parser.value(table)};
   }
@@ -157,12 +177,12 @@ int WriteExampleFiles(int argc, char** argv) {
   // The bytes of "Save population as CSV…" and of "Copy table".
   if (!command.populationPath.isEmpty()) {
     const QByteArray csv = QByteArray::fromStdString(PopulationCsv(form.PopulationsDrawn()));
-    if (const std::optional<QString> error = SaveWholeFile(command.populationPath, csv, QStringLiteral("the population")))
+    if (const std::optional<QString> error = SaveWholeFile(command.populationPath, csv, SavedName(Saved::Population)))
       return fail(*error);
   }
   if (!command.tablePath.isEmpty()) {
     const QByteArray tsv = TableText(form).toUtf8();
-    if (const std::optional<QString> error = SaveWholeFile(command.tablePath, tsv, QStringLiteral("the table")))
+    if (const std::optional<QString> error = SaveWholeFile(command.tablePath, tsv, SavedName(Saved::Table)))
       return fail(*error);
   }
   return 0;

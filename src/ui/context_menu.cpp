@@ -64,7 +64,8 @@ QString PictureName(PictureArea area, int scale) {
 }
 
 QString ExampleFilter() {
-  return ContextMenuText::tr("Tarnwick example (*.%1);;All files (*)").arg(QString::fromLatin1(ExampleSuffix));
+  return ContextMenuText::tr("Tarnwick example (%1);;All files (*)")
+      .arg(QStringLiteral("*.") + QString::fromLatin1(ExampleSuffix));
 }
 
 // Saves `bytes` as the user chooses, starting with the name `fileName`; in
@@ -83,20 +84,20 @@ void SavePicture(TForm1& form, PictureArea area, int scale) {
   // The picture shows the window as it was when the user chose the action.
   const QByteArray png = PngBytes(TakePicture(form, area, scale));
   SaveAs(form, ContextMenuText::tr("Save picture as"), PictureName(area, scale), ContextMenuText::tr("PNG image (*.png)"),
-         QStringLiteral("png"), png, ContextMenuText::tr("the picture"));
+         QStringLiteral("png"), png, SavedName(Saved::Picture));
 }
 
 void SavePopulation(TForm1& form) {
   const std::int64_t number = form.PopulationsDrawn();
   const QByteArray csv = QByteArray::fromStdString(PopulationCsv(number));
   SaveAs(form, ContextMenuText::tr("Save population as CSV"), QStringLiteral("population-%1.csv").arg(number),
-         ContextMenuText::tr("CSV file (*.csv)"), QStringLiteral("csv"), csv, ContextMenuText::tr("the population"));
+         ContextMenuText::tr("CSV file (*.csv)"), QStringLiteral("csv"), csv, SavedName(Saved::Population));
 }
 
 void SaveExample(TForm1& form) {
   const QByteArray example = ExampleFileBytes(form);
   SaveAs(form, ContextMenuText::tr("Save example"), QStringLiteral("example-%1.tarnwick").arg(form.PopulationsDrawn()),
-         ExampleFilter(), QString::fromLatin1(ExampleSuffix), example, ContextMenuText::tr("the example"));
+         ExampleFilter(), QString::fromLatin1(ExampleSuffix), example, SavedName(Saved::Example));
 }
 
 // Brings the window into the state of `loaded`, or else reports its fault.

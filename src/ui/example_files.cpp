@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "main_window.h"
+#include "model_texts.h"
 
 namespace {
 
@@ -44,6 +45,6 @@ LoadedExample LoadExampleFile(const QString& path) {
 
 LoadedExample ReadExampleBytes(const QString& name, const QByteArray& bytes) {
   ExampleReading reading = ReadExample(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  if (!reading.example) return Failure(name, QString::fromStdString(reading.fault));
+  if (!reading.example) return Failure(name, MessageText(reading.fault));
   return {reading.example, {}};
 }

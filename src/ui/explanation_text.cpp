@@ -11,6 +11,7 @@
 #include "help/tooltip_texts.h"
 #include "histogram.h"
 #include "locus_values.h"
+#include "model_texts.h"
 #include "names.h"
 #include "sample_theory.h"
 #include "simulation.h"
@@ -136,10 +137,6 @@ QString Cells(const QString& heading, const std::function<Extended(std::int32_t)
     html += QStringLiteral("<td align=right>&nbsp;&nbsp;%1</td>").arg(Num(value(code)));
   return html + QStringLiteral("</tr>");
 }
-
-// The gene's name in the program's language: a translation gives "Gene A"
-// and "Gene B" in the context "Explanation".
-QString GeneText(Locus L) { return Explanation::tr(GeneName(L)); }
 
 // ------------------------------------------------------------ histogram
 

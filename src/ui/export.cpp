@@ -1,6 +1,7 @@
 #include "export.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -12,6 +13,16 @@
 
 #include "model_state.h"
 #include "names.h"
+
+namespace {
+
+// The failure messages and the names of what is saved, translated in this
+// context.
+struct ExportText {
+  Q_DECLARE_TR_FUNCTIONS(ExportText)
+};
+
+}  // namespace
 
 // ------------------------------------------------------------ pictures
 
@@ -101,37 +112,47 @@ QString NotARegularFile(const QString& path) {
   std::error_code error;
   switch (std::filesystem::status(std::filesystem::path(path.toStdU16String()), error).type()) {
     case std::filesystem::file_type::character:
-    case std::filesystem::file_type::block: return QStringLiteral("that is a device, not a regular file");
-    case std::filesystem::file_type::fifo: return QStringLiteral("that is a pipe, not a regular file");
-    case std::filesystem::file_type::socket: return QStringLiteral("that is a socket, not a regular file");
-    default: return QStringLiteral("that is not a regular file");
+    case std::filesystem::file_type::block: return ExportText::tr("that is a device, not a regular file");
+    case std::filesystem::file_type::fifo: return ExportText::tr("that is a pipe, not a regular file");
+    case std::filesystem::file_type::socket: return ExportText::tr("that is a socket, not a regular file");
+    default: return ExportText::tr("that is not a regular file");
   }
 }
 
 }  // namespace
 
+QString SavedName(Saved content) {
+  switch (content) {
+    case Saved::Picture: return ExportText::tr("the picture");
+    case Saved::Population: return ExportText::tr("the population");
+    case Saved::Example: return ExportText::tr("the example");
+    case Saved::Table: break;
+  }
+  return ExportText::tr("the table");
+}
+
 std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& bytes,
                                      const QString& what) {
   const QFileInfo target(path);
   const auto failure = [&](const QString& reason) {
-    return QStringLiteral("Could not save %1 to \u201c%2\u201d: %3. Any file already there is unchanged.")
+    return ExportText::tr("Could not save %1 to \u201c%2\u201d: %3. Any file already there is unchanged.")
         .arg(what, QDir::toNativeSeparators(target.absoluteFilePath()), reason);
   };
-  if (target.isDir()) return failure(QStringLiteral("that is a folder"));
+  if (target.isDir()) return failure(ExportText::tr("that is a folder"));
   // A new file renamed over a device, a pipe or a socket would replace it.
   if (target.exists() && !target.isFile())
     return failure(NotARegularFile(path));
   const QFileInfo folder(target.absolutePath());
   const QString folderName = QDir::toNativeSeparators(folder.absoluteFilePath());
   if (!folder.exists())
-    return failure(QStringLiteral("the folder \u201c%1\u201d does not exist").arg(folderName));
-  if (!folder.isDir()) return failure(QStringLiteral("\u201c%1\u201d is not a folder").arg(folderName));
+    return failure(ExportText::tr("the folder \u201c%1\u201d does not exist").arg(folderName));
+  if (!folder.isDir()) return failure(ExportText::tr("\u201c%1\u201d is not a folder").arg(folderName));
 
   // The content goes to a new file in the same folder, which replaces the
   // file at `path` only once it is complete.
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
-    return failure(QStringLiteral("no file can be created in that folder (%1)").arg(file.errorString()));
+    return failure(ExportText::tr("no file can be created in that folder (%1)").arg(file.errorString()));
   // A write that stops short (a full disk) says why only when the rest is
   // written again: then it fails with the system's reason.
   for (qsizetype written = 0; written < bytes.size();) {
@@ -139,10 +160,10 @@ std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& byte
     if (n <= 0) {
       const QString error = file.errorString();
       file.cancelWriting();
-      return failure(QStringLiteral("writing failed (%1)").arg(error));
+      return failure(ExportText::tr("writing failed (%1)").arg(error));
     }
     written += n;
   }
-  if (!file.commit()) return failure(QStringLiteral("the file could not be completed (%1)").arg(file.errorString()));
+  if (!file.commit()) return failure(ExportText::tr("the file could not be completed (%1)").arg(file.errorString()));
   return std::nullopt;
 }

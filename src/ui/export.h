@@ -81,10 +81,14 @@ QByteArray PngBytes(const QImage& image);
 // and column headings taken from the window's own texts.
 QString TableText(const ExportedWindow& window);
 
+// What is saved, and its name in a failure message ("the population").
+enum class Saved { Picture, Population, Example, Table };
+QString SavedName(Saved content);
+
 // Writes `bytes` as the file at `path`, whole or not at all: into a new file
 // beside it that replaces it only once complete. Returns nothing when the
 // file was written, otherwise one sentence that says what failed and where;
-// `what` names the content in it ("the population"), and a failed write
+// `what` names the content in it (SavedName), and a failed write
 // gives the system's reason ("No space left on device"). A failure leaves
 // any file that was at `path` as it was; a device, a pipe or a socket at
 // `path` is refused before anything is written.

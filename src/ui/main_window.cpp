@@ -18,7 +18,8 @@
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Ostrelle"));
+  //: The window's title, a name: kept as it is unless the language writes names in a script of its own.
+  setWindowTitle(tr("Ostrelle"));
   setFont(WindowFont());
   QPalette pal = palette();
   pal.setColor(QPalette::Window, pal.color(QPalette::Button));

@@ -1,8 +1,10 @@
 // The window's layout, given as tables of controls, one table a panel, and
-// the builder that makes the controls from them.
+// the builder that makes the controls from them. The tables are made as the
+// window is built, their texts through the translator.
 
 #include "window_layout.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <optional>
@@ -11,9 +13,18 @@
 
 #include "bar_encoding.h"
 #include "colours.h"
+#include "model_texts.h"
 #include "names.h"
 
 namespace {
+
+// The window's captions and the names a screen reader gives its panels and
+// controls, translated in this context. Symbols (a, d, p, the genes' letters
+// A and B) and numbers are the same in every language and are not
+// translated.
+struct WindowText {
+  Q_DECLARE_TR_FUNCTIONS(WindowText)
+};
 
 // ------------------------------------------------------------ fonts, colours
 
@@ -45,7 +56,7 @@ struct LabelRow {
   TLabel* TForm1::*member;
   const char* name;
   Bounds at;
-  const char* caption;
+  QString caption;
   TextFont font = TextFont::Window;
 };
 
@@ -78,8 +89,8 @@ struct ListRow {
   TListBox* TForm1::*member;
   const char* name;
   Bounds at;
-  std::vector<const char*> items;
-  const char* accessibleName;
+  std::vector<QString> items;
+  QString accessibleName;
 };
 
 struct ScrollBarRow {
@@ -87,7 +98,7 @@ struct ScrollBarRow {
   const char* name;
   Bounds at;
   int position;
-  const char* accessibleName;
+  QString accessibleName;
 };
 
 struct TrackBarRow {
@@ -96,7 +107,7 @@ struct TrackBarRow {
   Bounds at;
   int min, max, position;
   bool ticks;  // a tick mark at every value, below the channel
-  const char* accessibleName;
+  QString accessibleName;
 };
 
 struct RadioRow {
@@ -112,7 +123,7 @@ struct PaintBoxRow {
   TPaintBox* TForm1::*member;
   const char* name;
   Bounds at;
-  const char* accessibleName;
+  QString accessibleName;
 };
 
 // A row of equal filled rectangles side by side, held in one array: shape k
@@ -132,7 +143,7 @@ struct PanelRow {
   TPanel* TForm1::*member;
   const char* name;
   Bounds at;
-  const char* accessibleName;
+  QString accessibleName;
   std::vector<Row> rows;  // in the order of the layout
 };
 
@@ -156,17 +167,16 @@ ShapeRow Mark(TShape* TForm1::*member, const char* name, int left, int top, QCol
           colour};
 }
 
-// A text that names a gene or a genotype: `text` with the name for its %1.
-QString Naming(const char* text, const char* name) {
-  return QString::fromLatin1(text).arg(QLatin1String(name));
-}
+// A genotype as the window writes it in its texts ("A2A2"), the same in
+// every language.
+QLatin1String Genotype(std::int32_t code) { return QLatin1String(GenotypeText(code)); }
 
 // The filter button held in `member`, captioned or named by the filter it
 // shows; the histogram starts by showing everyone.
 RadioRow FilterRow(TRadioButton* TForm1::*member, const char* name, Bounds at) {
   const auto filter = static_cast<std::size_t>(std::find(FilterButtons.begin(), FilterButtons.end(), member) -
                                                FilterButtons.begin());
-  const QString shows = QString::fromStdString(FilterNames()[filter]);
+  const QString shows = FilterText(static_cast<std::int32_t>(filter));
   return filter == 0 ? RadioRow{member, name, at, shows, true, {}} : RadioRow{member, name, at, {}, false, shows};
 }
 
@@ -179,25 +189,26 @@ RadioRow FilterRow(TRadioButton* TForm1::*member, const char* name, Bounds at) {
 std::vector<PanelRow> Panels() {
   using F = TShape::Figure;
   return {
-      {CONTROL(Panel5), {0, 0, 145, 153}, "Parameters of the current gene",
+      {CONTROL(Panel5), {0, 0, 145, 153}, WindowText::tr("Parameters of the current gene"),
        {
-           LabelRow{CONTROL(Label8), {7, 6, 115, 20}, "QTL parameters", TextFont::Heading},
+           LabelRow{CONTROL(Label8), {7, 6, 115, 20}, WindowText::tr("QTL parameters"), TextFont::Heading},
            LabelRow{CONTROL(Label25), {6, 76, 6, 13}, "a"},
            LabelRow{CONTROL(Label28), {7, 100, 6, 13}, "d"},
            LabelRow{CONTROL(Label29), {8, 129, 6, 13}, "p"},
-           ListRow{CONTROL(Gene), {26, 37, 81, 31}, {GeneName(1), GeneName(2)}, "Current gene"},
-           ScrollBarRow{CONTROL(aBar), {16, 79, 121, 9}, 0, "a, additive genotypic value"},
-           ScrollBarRow{CONTROL(dBar), {16, 103, 121, 9}, 0, "d, dominance deviation"},
-           ScrollBarRow{CONTROL(pBar), {16, 133, 121, 9}, 50, "p, frequency of allele A1"},
+           ListRow{CONTROL(Gene), {26, 37, 81, 31}, {GeneText(1), GeneText(2)}, WindowText::tr("Current gene")},
+           ScrollBarRow{CONTROL(aBar), {16, 79, 121, 9}, 0, WindowText::tr("a, additive genotypic value")},
+           ScrollBarRow{CONTROL(dBar), {16, 103, 121, 9}, 0, WindowText::tr("d, dominance deviation")},
+           ScrollBarRow{CONTROL(pBar), {16, 133, 121, 9}, 50, WindowText::tr("p, frequency of allele A1")},
        }},
-      {CONTROL(Panel3), {243, 0, 243, 155}, "Genotypic values of the current gene",
+      {CONTROL(Panel3), {243, 0, 243, 155}, WindowText::tr("Genotypic values of the current gene"),
        {
-           LabelRow{CONTROL(Label5), {4, 32, 58, 13}, "Frequencies"},
-           LabelRow{CONTROL(Label13), {4, 57, 32, 13}, "Values"},
-           LabelRow{CONTROL(Label14), {3, 81, 66, 13}, "Mean-centred"},
-           LabelRow{CONTROL(Label18), {2, 104, 69, 13}, "Mean-centred "},
-           LabelRow{CONTROL(Label19), {2, 117, 58, 13}, "values times"},
-           LabelRow{CONTROL(Label20), {2, 130, 94, 13}, "genotype frequency"},
+           LabelRow{CONTROL(Label5), {4, 32, 58, 13}, WindowText::tr("Frequencies")},
+           LabelRow{CONTROL(Label13), {4, 57, 32, 13}, WindowText::tr("Values")},
+           LabelRow{CONTROL(Label14), {3, 81, 66, 13}, WindowText::tr("Mean-centred")},
+           //: The first of three lines of one caption: "Mean-centred values times genotype frequency".
+           LabelRow{CONTROL(Label18), {2, 104, 69, 13}, WindowText::tr("Mean-centred ")},
+           LabelRow{CONTROL(Label19), {2, 117, 58, 13}, WindowText::tr("values times")},
+           LabelRow{CONTROL(Label20), {2, 130, 94, 13}, WindowText::tr("genotype frequency")},
            // Genotypes as pairs of allele circles, one above the other:
            // A2A2, A1A2 twice (both orders), A1A1.
            Circle(CONTROL(Shape17), 92, 10, clWhite),
@@ -208,62 +219,63 @@ std::vector<PanelRow> Panels() {
            Circle(CONTROL(Shape22), 137, 10, clRed),
            Circle(CONTROL(Shape23), 170, 19, clRed),
            Circle(CONTROL(Shape24), 170, 10, clRed),
-           LabelRow{CONTROL(Label24), {202, 10, 24, 13}, "Total"},
+           LabelRow{CONTROL(Label24), {202, 10, 24, 13}, WindowText::tr("Total")},
            BevelRow{CONTROL(Bevel1), {195, 7, 42, 132}, TBevel::Shape::Box, TBevel::Style::Raised},
-           LabelRow{CONTROL(Label1), {4, 4, 72, 20}, "Genotypic", TextFont::Heading},
+           LabelRow{CONTROL(Label1), {4, 4, 72, 20}, WindowText::tr("Genotypic"), TextFont::Heading},
            Mark(CONTROL(Shape34), 40, 62, clRed, true),
            Mark(CONTROL(Shape37), 71, 85, clGreen, false),
            // Columns A2A2, A1A2, A1A1 and the totals; rows frequencies,
            // values, mean-centred values, mean-centred values times
            // frequency.
-           EditRow{CONTROL(a2a2Box), 78, 28, Naming("Frequency of %1", GenotypeText(A2A2))},
-           EditRow{CONTROL(a1a2Box), 118, 28, Naming("Frequency of %1", GenotypeText(A1A2))},
-           EditRow{CONTROL(a1a1Box), 156, 28, Naming("Frequency of %1", GenotypeText(A1A1))},
-           EditRow{CONTROL(PPopBox), 197, 28, "Total of the frequencies"},
-           EditRow{CONTROL(minusaBox), 78, 53, Naming("Value of %1", GenotypeText(A2A2))},
-           EditRow{CONTROL(dBox), 118, 53, Naming("Value of %1", GenotypeText(A1A2))},
-           EditRow{CONTROL(plusaBox), 156, 53, Naming("Value of %1", GenotypeText(A1A1))},
-           EditRow{CONTROL(totvalBox), 197, 53, "Total of the values"},
-           EditRow{CONTROL(meanminusaBox), 78, 79, Naming("Mean-centred value of %1", GenotypeText(A2A2))},
-           EditRow{CONTROL(meandBox), 118, 79, Naming("Mean-centred value of %1", GenotypeText(A1A2))},
-           EditRow{CONTROL(meanplusaBox), 156, 79, Naming("Mean-centred value of %1", GenotypeText(A1A1))},
-           EditRow{CONTROL(GPopBox), 197, 78, "Total of the mean-centred values"},
+           EditRow{CONTROL(a2a2Box), 78, 28, WindowText::tr("Frequency of %1").arg(Genotype(A2A2))},
+           EditRow{CONTROL(a1a2Box), 118, 28, WindowText::tr("Frequency of %1").arg(Genotype(A1A2))},
+           EditRow{CONTROL(a1a1Box), 156, 28, WindowText::tr("Frequency of %1").arg(Genotype(A1A1))},
+           EditRow{CONTROL(PPopBox), 197, 28, WindowText::tr("Total of the frequencies")},
+           EditRow{CONTROL(minusaBox), 78, 53, WindowText::tr("Value of %1").arg(Genotype(A2A2))},
+           EditRow{CONTROL(dBox), 118, 53, WindowText::tr("Value of %1").arg(Genotype(A1A2))},
+           EditRow{CONTROL(plusaBox), 156, 53, WindowText::tr("Value of %1").arg(Genotype(A1A1))},
+           EditRow{CONTROL(totvalBox), 197, 53, WindowText::tr("Total of the values")},
+           EditRow{CONTROL(meanminusaBox), 78, 79, WindowText::tr("Mean-centred value of %1").arg(Genotype(A2A2))},
+           EditRow{CONTROL(meandBox), 118, 79, WindowText::tr("Mean-centred value of %1").arg(Genotype(A1A2))},
+           EditRow{CONTROL(meanplusaBox), 156, 79, WindowText::tr("Mean-centred value of %1").arg(Genotype(A1A1))},
+           EditRow{CONTROL(GPopBox), 197, 78, WindowText::tr("Total of the mean-centred values")},
            EditRow{CONTROL(gfminaBox), 78, 110,
-                   Naming("Mean-centred value times frequency of %1", GenotypeText(A2A2))},
+                   WindowText::tr("Mean-centred value times frequency of %1").arg(Genotype(A2A2))},
            EditRow{CONTROL(gfdBox), 118, 110,
-                   Naming("Mean-centred value times frequency of %1", GenotypeText(A1A2))},
+                   WindowText::tr("Mean-centred value times frequency of %1").arg(Genotype(A1A2))},
            EditRow{CONTROL(gfplusaBox), 156, 110,
-                   Naming("Mean-centred value times frequency of %1", GenotypeText(A1A1))},
+                   WindowText::tr("Mean-centred value times frequency of %1").arg(Genotype(A1A1))},
            EditRow{CONTROL(GPPopBox), 197, 109,
-                   "Total of the mean-centred values times frequencies"},
+                   WindowText::tr("Total of the mean-centred values times frequencies")},
        }},
-      {CONTROL(Panel6), {258, 155, 97, 105}, "Legend of the plot",
+      {CONTROL(Panel6), {258, 155, 97, 105}, WindowText::tr("Legend of the plot"),
        {
            BevelRow{CONTROL(Bevel2), {6, 25, 81, 1}, TBevel::Shape::TopLine, TBevel::Style::Lowered},
-           LabelRow{CONTROL(Label107), {12, 7, 72, 13}, "Genetic Values"},
-           LabelRow{CONTROL(Label87), {20, 35, 22, 13}, "True"},
+           LabelRow{CONTROL(Label107), {12, 7, 72, 13}, WindowText::tr("Genetic Values")},
+           LabelRow{CONTROL(Label87), {20, 35, 22, 13}, WindowText::tr("True")},
            Mark(CONTROL(Shape6), 10, 39, clRed, true),
            Mark(CONTROL(Shape5), 10, 61, clBlue, false),
-           LabelRow{CONTROL(Label88), {20, 58, 53, 13}, "Regression"},
-           LabelRow{CONTROL(Label89), {20, 80, 69, 13}, "Mean-centred "},
+           LabelRow{CONTROL(Label88), {20, 58, 53, 13}, WindowText::tr("Regression")},
+           LabelRow{CONTROL(Label89), {20, 80, 69, 13}, WindowText::tr("Mean-centred ")},
            Mark(CONTROL(Shape7), 10, 83, clGreen, false),
        }},
-      {CONTROL(Panel4), {145, 0, 98, 153}, "Allele frequencies and genetic values",
+      {CONTROL(Panel4), {145, 0, 98, 153}, WindowText::tr("Allele frequencies and genetic values"),
        {
            Circle(CONTROL(Shape15), 22, 43, clWhite),
            Circle(CONTROL(Shape16), 64, 43, clRed),
-           LabelRow{CONTROL(Label7), {4, 2, 38, 20}, "Allele", TextFont::Heading},
-           LabelRow{CONTROL(Label23), {6, 19, 83, 20}, "frequencies", TextFont::Heading},
-           LabelRow{CONTROL(Label15), {7, 93, 45, 20}, "values", TextFont::Heading},
-           LabelRow{CONTROL(Label12), {4, 77, 56, 20}, "Genetic", TextFont::Heading},
+           //: With "frequencies" below it, one heading on two lines; so are "Genetic" and "values".
+           LabelRow{CONTROL(Label7), {4, 2, 38, 20}, WindowText::tr("Allele"), TextFont::Heading},
+           LabelRow{CONTROL(Label23), {6, 19, 83, 20}, WindowText::tr("frequencies"), TextFont::Heading},
+           LabelRow{CONTROL(Label15), {7, 93, 45, 20}, WindowText::tr("values"), TextFont::Heading},
+           LabelRow{CONTROL(Label12), {4, 77, 56, 20}, WindowText::tr("Genetic"), TextFont::Heading},
            LabelRow{CONTROL(Label27), {64, 110, 6, 13}, "d"},
            LabelRow{CONTROL(Label26), {23, 110, 6, 13}, "a"},
-           EditRow{CONTROL(p1Box), 48, 54, "Frequency of allele A1"},
-           EditRow{CONTROL(p2Box), 8, 54, "Frequency of allele A2"},
-           EditRow{CONTROL(dlabel), 48, 124, "Genetic value d"},
-           EditRow{CONTROL(alabel), 8, 124, "Genetic value a"},
+           EditRow{CONTROL(p1Box), 48, 54, WindowText::tr("Frequency of allele A1")},
+           EditRow{CONTROL(p2Box), 8, 54, WindowText::tr("Frequency of allele A2")},
+           EditRow{CONTROL(dlabel), 48, 124, WindowText::tr("Genetic value d")},
+           EditRow{CONTROL(alabel), 8, 124, WindowText::tr("Genetic value a")},
        }},
-      {CONTROL(Panel1), {0, 155, 255, 281}, "Plot of the genotypic values",
+      {CONTROL(Panel1), {0, 155, 255, 281}, WindowText::tr("Plot of the genotypic values"),
        {
            // The genotypes under the plot's three columns.
            Circle(CONTROL(Shape1), 50, 259, clWhite),
@@ -275,9 +287,9 @@ std::vector<PanelRow> Panels() {
            Circle(CONTROL(Shape13), 138, 259, clWhite),
            Circle(CONTROL(Shape14), 138, 268, clRed),
            PaintBoxRow{CONTROL(GenoBox), {8, 5, 237, 251},
-                       "Plot of the true, regression and mean-centred genotypic values"},
+                       WindowText::tr("Plot of the true, regression and mean-centred genotypic values")},
        }},
-      {CONTROL(Panel7), {258, 289, 97, 146}, "Genotypes shown in the histogram",
+      {CONTROL(Panel7), {258, 289, 97, 146}, WindowText::tr("Genotypes shown in the histogram"),
        {
            // Beside each button the pair of alleles of its genotype.
            Circle(CONTROL(Shape28), 28, 70, clWhite),
@@ -292,8 +304,8 @@ std::vector<PanelRow> Panels() {
            Circle(CONTROL(Shape25), 79, 93, clRed),
            Circle(CONTROL(Shape26), 77, 69, clWhite),
            Circle(CONTROL(Shape27), 79, 118, clRed),
-           LabelRow{CONTROL(Label21), {7, 44, 36, 13}, GeneName(1)},
-           LabelRow{CONTROL(Label22), {51, 44, 36, 13}, GeneName(2)},
+           LabelRow{CONTROL(Label21), {7, 44, 36, 13}, GeneText(1)},
+           LabelRow{CONTROL(Label22), {51, 44, 36, 13}, GeneText(2)},
            FilterRow(CONTROL(gB22), {51, 115, 17, 17}),
            FilterRow(CONTROL(gB12), {50, 90, 17, 17}),
            FilterRow(CONTROL(gB11), {49, 65, 17, 17}),
@@ -302,7 +314,7 @@ std::vector<PanelRow> Panels() {
            FilterRow(CONTROL(gA11), {9, 66, 18, 17}),
            FilterRow(CONTROL(gALL), {5, 14, 32, 17}),
        }},
-      {CONTROL(Panel8), {359, 156, 255, 226}, "Histogram of the phenotypes",
+      {CONTROL(Panel8), {359, 156, 255, 226}, WindowText::tr("Histogram of the phenotypes"),
        {
            // The 25 bars gBar1..gBar25, then the axes over their bottom rows.
            ShapeArrayRow{CONTROL(gBar),
@@ -311,26 +323,29 @@ std::vector<PanelRow> Panels() {
            ShapeRow{CONTROL(Shape35), {19, 16, 2, 193}, F::Rectangle, clWhite, clBlack},
            ShapeRow{CONTROL(Shape36), {20, 209, 211, 3}, F::Rectangle, clWhite, clBlack},
        }},
-      {CONTROL(Panel9), {487, 0, 127, 155}, "Variance components",
+      {CONTROL(Panel9), {487, 0, 127, 155}, WindowText::tr("Variance components"),
        {
            // Its caption is the residual variance in the number format,
            // written from FormCreate on.
            LabelRow{CONTROL(proSpecVarlabel), {53, 119, 21, 13}, ""},
-           LabelRow{CONTROL(Label2), {8, 5, 63, 20}, "Variance", TextFont::Heading},
+           //: With "Components" below it, one heading on two lines; so are "Residual" and "variance".
+           LabelRow{CONTROL(Label2), {8, 5, 63, 20}, WindowText::tr("Variance"), TextFont::Heading},
            LabelRow{CONTROL(Label3), {44, 40, 7, 13}, "A"},
            LabelRow{CONTROL(Label4), {91, 40, 7, 13}, "B"},
-           LabelRow{CONTROL(Label17), {61, 104, 41, 13}, "variance"},
-           LabelRow{CONTROL(Label10), {8, 21, 91, 20}, "Components", TextFont::Heading},
-           LabelRow{CONTROL(Label11), {14, 104, 41, 13}, "Residual"},
-           LabelRow{CONTROL(Label9), {6, 56, 21, 13}, "add."},
-           LabelRow{CONTROL(Label30), {6, 79, 23, 13}, "dom."},
+           LabelRow{CONTROL(Label17), {61, 104, 41, 13}, WindowText::tr("variance")},
+           LabelRow{CONTROL(Label10), {8, 21, 91, 20}, WindowText::tr("Components"), TextFont::Heading},
+           LabelRow{CONTROL(Label11), {14, 104, 41, 13}, WindowText::tr("Residual")},
+           //: Short for "additive", the row of the additive variances.
+           LabelRow{CONTROL(Label9), {6, 56, 21, 13}, WindowText::tr("add.")},
+           //: Short for "dominance", the row of the dominance variances.
+           LabelRow{CONTROL(Label30), {6, 79, 23, 13}, WindowText::tr("dom.")},
            TrackBarRow{CONTROL(proSpecVarBar), {8, 133, 108, 17}, proSpecVarEncoding.settings.min,
                        proSpecVarEncoding.settings.max, proSpecVarEncoding.settings.StartOf(1), false,
-                       "Residual variance"},
-           EditRow{CONTROL(qtlVarA), 30, 54, Naming("Additive variance of %1", GeneName(1))},
-           EditRow{CONTROL(qtlVarB), 78, 54, Naming("Additive variance of %1", GeneName(2))},
-           EditRow{CONTROL(qtlDVarA), 30, 77, Naming("Dominance variance of %1", GeneName(1))},
-           EditRow{CONTROL(qtlDVarB), 78, 77, Naming("Dominance variance of %1", GeneName(2))},
+                       WindowText::tr("Residual variance")},
+           EditRow{CONTROL(qtlVarA), 30, 54, WindowText::tr("Additive variance of %1").arg(GeneText(1))},
+           EditRow{CONTROL(qtlVarB), 78, 54, WindowText::tr("Additive variance of %1").arg(GeneText(2))},
+           EditRow{CONTROL(qtlDVarA), 30, 77, WindowText::tr("Dominance variance of %1").arg(GeneText(1))},
+           EditRow{CONTROL(qtlDVarB), 78, 77, WindowText::tr("Dominance variance of %1").arg(GeneText(2))},
        }},
   };
 }
@@ -340,12 +355,12 @@ std::vector<Row> WindowRows() {
   return {
       TrackBarRow{CONTROL(TrackBar1), {360, 406, 257, 17}, ScaleBarSettings.min, ScaleBarSettings.max,
                   ScaleBarSettings.StartOf(1), true,
-                  "Scale of the histogram's x-axis"},
+                  WindowText::tr("Scale of the histogram's x-axis")},
       LabelRow{CONTROL(minLabel), {384, 384, 14, 20}, "-4", TextFont::Axis},
       LabelRow{CONTROL(Label31), {487, 385, 9, 20}, "0", TextFont::Axis},
       LabelRow{CONTROL(maxLabel), {584, 385, 18, 20}, "+4", TextFont::Axis},
       LabelRow{CONTROL(Label33), {364, 422, 6, 13}, "1"},
-      LabelRow{CONTROL(Label16), {425, 423, 119, 13}, "Scale of histrogram x-axis",
+      LabelRow{CONTROL(Label16), {425, 423, 119, 13}, WindowText::tr("Scale of histrogram x-axis"),
                TextFont::WindowBlack},
       LabelRow{CONTROL(Label34), {599, 423, 12, 13}, "10", TextFont::WindowBlack},
   };
@@ -385,7 +400,7 @@ class Builder {
         break;
       case TextFont::Axis: label->setFont(LayoutFont(LargeFontPixels)); break;
     }
-    label->SetCaption(QString::fromLatin1(r.caption));
+    label->SetCaption(r.caption);
     form_.*r.member = label;
   }
 
@@ -411,15 +426,15 @@ class Builder {
 
   void Build(const ListRow& r) {
     auto* list = Place(new TListBox(parent_), QString::fromLatin1(r.name), r.at);
-    for (const char* item : r.items) list->AddItem(QString::fromLatin1(item));
-    list->setAccessibleName(QString::fromLatin1(r.accessibleName));
+    for (const QString& item : r.items) list->AddItem(item);
+    list->setAccessibleName(r.accessibleName);
     Input(form_.*r.member = list);
   }
 
   void Build(const ScrollBarRow& r) {
     auto* bar = Place(new TScrollBar(parent_), QString::fromLatin1(r.name), r.at);
     bar->SetPosition(r.position);
-    bar->setAccessibleName(QString::fromLatin1(r.accessibleName));
+    bar->setAccessibleName(r.accessibleName);
     Input(form_.*r.member = bar);
   }
 
@@ -431,7 +446,7 @@ class Builder {
       bar->setTickPosition(QSlider::TicksBelow);
       bar->setTickInterval(1);
     }
-    bar->setAccessibleName(QString::fromLatin1(r.accessibleName));
+    bar->setAccessibleName(r.accessibleName);
     Input(form_.*r.member = bar);
   }
 
@@ -455,7 +470,7 @@ class Builder {
 
   void Build(const PaintBoxRow& r) {
     auto* box = Place(new TPaintBox(parent_), QString::fromLatin1(r.name), r.at);
-    box->setAccessibleName(QString::fromLatin1(r.accessibleName));
+    box->setAccessibleName(r.accessibleName);
     form_.*r.member = box;
   }
 
@@ -482,7 +497,7 @@ void BuildControls(TForm1& form, QWidget* client) {
   const std::vector<PanelRow> panels = Panels();
   for (const PanelRow& p : panels) {
     auto* panel = Builder::Place(new TPanel(client), QString::fromLatin1(p.name), p.at);
-    panel->setAccessibleName(QString::fromLatin1(p.accessibleName));
+    panel->setAccessibleName(p.accessibleName);
     form.*p.member = panel;
     Builder inside(form, panel->Client());
     for (const Row& row : p.rows) inside.Add(row);

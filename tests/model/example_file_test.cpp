@@ -62,7 +62,7 @@ TEST(ExampleFile, TextReadsBackToTheSameExample) {
   for (const Example& e : {Sample(), low, high}) {
     const std::string text = ExampleText(e);
     const ExampleReading reading = ReadExample(text);
-    ASSERT_TRUE(reading.example) << reading.fault << "\n" << text;
+    ASSERT_TRUE(reading.example) << Text(reading.fault) << "\n" << text;
     EXPECT_TRUE(Same(*reading.example, e)) << text;
   }
 }
@@ -94,7 +94,7 @@ TEST(ExampleFile, AcceptsAnyValidJsonSpelling) {
       "\"gene_a\":{\"a_bar\":40,\"d_bar\":65,\"p_bar\":20},\"current_gene\":\"Gene\\u0020B\","
       "\"version\":1,\"format\":\"tarnwick\\u002dexample\"}";
   const ExampleReading reading = ReadExample(text);
-  ASSERT_TRUE(reading.example) << reading.fault;
+  ASSERT_TRUE(reading.example) << Text(reading.fault);
   EXPECT_TRUE(Same(*reading.example, Sample()));
 }
 
@@ -139,6 +139,7 @@ TEST(ExampleFile, EveryFaultIsNamed) {
       {"number for a group", Replaced(good, "{\"a_bar\": 40, \"d_bar\": 65, \"p_bar\": 20}", "40"), "\"gene_a\" must be a group of keys in braces, not a number"},
       {"unknown gene", Replaced(good, "\"current_gene\": \"Gene B\"", "\"current_gene\": \"Gene C\""), "\"current_gene\" must be \"Gene A\" or \"Gene B\", not \"Gene C\""},
       {"gene as number", Replaced(good, "\"current_gene\": \"Gene B\"", "\"current_gene\": 2"), "\"current_gene\" must be \"Gene A\" or \"Gene B\", not a number"},
+      {"value that looks like a part", Replaced(good, "\"current_gene\": \"Gene B\"", "\"current_gene\": \"%3%1\""), "\"current_gene\" must be \"Gene A\" or \"Gene B\", not \"%3%1\""},
       {"unknown filter", Replaced(good, "Gene B: A1A2", "A1A2"), "\"histogram_shows\" must be \"All\", \"Gene A: A2A2\", "},
       {"population 1", Replaced(good, "\"population\": 17", "\"population\": 1"), "\"population\" is 1, but must be a whole number from 2 to 9007199254740991"},
       {"state of another population", Replaced(good, "\"population\": 17", "\"population\": 18"), "\"generator_state\" is " + state + ", but population 18 is drawn from state " + std::to_string(GeneratorStateBefore(18)) + ": the two do not belong together"},
@@ -153,7 +154,7 @@ TEST(ExampleFile, EveryFaultIsNamed) {
     SCOPED_TRACE(c.what);
     const ExampleReading reading = ReadExample(c.text);
     EXPECT_FALSE(reading.example);
-    EXPECT_EQ(reading.fault.substr(0, c.fault.size()), c.fault) << reading.fault;
+    EXPECT_EQ(Text(reading.fault).substr(0, c.fault.size()), c.fault) << Text(reading.fault);
   }
 }
 
@@ -187,7 +188,7 @@ TEST(ExampleFile, DamagedTextsAreRejectedOrValid) {
     std::copy(text.begin(), text.end(), buffer.get());
     const ExampleReading reading = ReadExample(std::string_view(buffer.get(), text.size()));
     if (!reading.example) {
-      ASSERT_FALSE(reading.fault.empty());
+      ASSERT_FALSE(Text(reading.fault).empty());
       continue;
     }
     ++accepted;

@@ -33,14 +33,14 @@ TEST(JsonReader, EverySyntaxFaultHasItsMessage) {
   for (const auto& c : cases) {
     const JsonReading reading = ReadJson(c.text, List);
     EXPECT_FALSE(reading.value) << c.what;
-    EXPECT_EQ(reading.fault, c.message) << c.what;
+    EXPECT_EQ(Text(reading.fault), c.message) << c.what;
   }
 }
 
 TEST(JsonReader, ValuesKeepTheirOrderAndSpelling) {
   const JsonReading reading =
       ReadJson(" {\"b\": [true, false, null], \"a\": -0.5e+3, \"s\": \"\\u00e9\\ud83d\\ude00\\n\\/\"}\r\n", List);
-  ASSERT_TRUE(reading.value) << reading.fault;
+  ASSERT_TRUE(reading.value) << Text(reading.fault);
   const JsonValue& top = *reading.value;
   ASSERT_EQ(top.kind, JsonValue::Kind::Object);
   ASSERT_EQ(top.members.size(), 3u);

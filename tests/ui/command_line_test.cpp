@@ -9,11 +9,16 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "command_line.h"
 #include "example_files.h"
 #include "export.h"
 #include "population_csv.h"
 #include "fresh_window.h"
 #include "main_window.h"
+#include "marking_translator.h"
 #include "qstring_in_tests.h"
 #include "user_actions.h"
 
@@ -172,6 +177,33 @@ TEST_F(CommandLine, HelpAndVersion) {
   EXPECT_EQ(version.out, QByteArray("tarnwick ") + TARNWICK_VERSION +
                              "\nCopyright (c) 2026 The Tarnwick developers\n"
                              "Free software under the MIT licence; it uses Qt under the LGPL-3.0.\n");
+}
+
+// The help, the version and the errors go through the translator: with one
+// that marks what it translates, no word of them stands outside a mark but
+// the program's name and its options'. The command line is read as it is
+// once the application exists, the first moment a translator can be
+// installed.
+TEST(CommandLineTexts, GoThroughTheTranslator) {
+  const MarkingTranslator marking;
+  const std::vector<std::vector<const char*>> commandLines = {
+      {"--help"},  {"--version"}, {"--save-table", "out.tsv"}, {"--example", "lesson.tarnwick"},
+      {"one.tarnwick", "two.tarnwick"}, {"--example"},
+  };
+  static const QRegularExpression namesAndOptions(QStringLiteral("\\btarnwick\\b|(?<!\\w)--?[a-z][a-z-]*"));
+  for (const std::vector<const char*>& commandLine : commandLines) {
+    std::vector<char*> argv = {const_cast<char*>("tarnwick")};
+    for (const char* argument : commandLine) argv.push_back(const_cast<char*>(argument));
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const ::CommandLine read = ReadCommandLine(static_cast<int>(argv.size()), argv.data(), QtOptions::TakenOut);
+    const std::string printed = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    SCOPED_TRACE(printed);
+    EXPECT_EQ(read.run, ::CommandLine::Run::Exit);
+    const QString text = QString::fromLocal8Bit(printed).remove(namesAndOptions);
+    EXPECT_FALSE(text.trimmed().isEmpty());
+    EXPECT_EQ(WordsOutsideMarks(text), QStringList());
+  }
 }
 
 }  // namespace

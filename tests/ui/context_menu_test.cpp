@@ -24,6 +24,7 @@
 
 #include "context_menu.h"
 #include "dialog_answers.h"
+#include "example_files.h"
 #include "export.h"
 #include "fresh_window.h"
 #include "help_window.h"
@@ -222,9 +223,10 @@ TEST_F(ContextMenu, SavePictureShowsOneMessageWhenItCannotSave) {
             TakePicture(*form, PictureArea::Histogram, 2).convertToFormat(QImage::Format_RGB32));
 }
 
-// The menu, its dialogs, the message of an example that cannot be opened and
+// The menu, its dialogs, the messages of an example that cannot be opened and
 // the help window's title go through the translator: with one that marks
-// what it translates, no word of them stands outside a mark but the file's.
+// what it translates, no word of them stands outside a mark but the file's
+// (its name, its suffix, and the keys and values it holds).
 TEST_F(ContextMenu, MenuDialogsAndMessagesGoThroughTheTranslator) {
   const MarkingTranslator marking;
   QTemporaryDir folder;
@@ -246,16 +248,33 @@ TEST_F(ContextMenu, MenuDialogsAndMessagesGoThroughTheTranslator) {
   }
   ASSERT_EQ(titles.size(), 4);
   for (const QString& text : titles + filters) {
-    EXPECT_EQ(WordsOutsideMarks(text), QStringList()) << text.toStdString();
+    const QString shown = QString(text).remove(QStringLiteral("*.tarnwick"));
+    EXPECT_EQ(WordsOutsideMarks(shown), QStringList()) << text.toStdString();
   }
 
-  const QString missing = folder.filePath("none.tarnwick");
-  {
+  // No such file, and damaged ones whose faults put phrases into their
+  // sentences: where, what was expected, a range, the choices and a kind.
+  const QString good = QString::fromUtf8(ExampleFileBytes(*form));
+  const auto damaged = [&](const char* name, const QString& text) {
+    QFile file(folder.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    return file.fileName();
+  };
+  const QString examples[] = {
+      folder.filePath("none.tarnwick"),
+      damaged("table.tarnwick", QStringLiteral("current_gene = Gene A\n")),
+      damaged("range.tarnwick", QString(good).replace(QRegularExpression("\"scale_bar\": \\d+"), "\"scale_bar\": 11")),
+      damaged("gene.tarnwick", QString(good).replace("\"current_gene\": \"Gene A\"", "\"current_gene\": 3")),
+  };
+  for (const QString& path : examples) {
     DialogAnswers answers;
-    EXPECT_FALSE(OpenExampleFile(*form, missing));
+    EXPECT_FALSE(OpenExampleFile(*form, path));
     ASSERT_EQ(answers.messages.size(), 1);
-    const QString message = QString(answers.messages[0]).remove(QDir::toNativeSeparators(missing));
-    EXPECT_EQ(WordsOutsideMarks(message), QStringList()) << message.toStdString();
+    const QString message = QString(answers.messages[0])
+                                .remove(QDir::toNativeSeparators(path))
+                                .remove(QRegularExpression(QStringLiteral("\"[^\"]*\"")));
+    EXPECT_EQ(WordsOutsideMarks(message), QStringList()) << answers.messages[0].toStdString();
   }
 
   MenuAction(*menu, "«Help»")->trigger();

@@ -5,8 +5,11 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -26,6 +29,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "explain.h"
 #include "extended_in_tests.h"
@@ -504,6 +509,43 @@ TEST_F(Explain, EveryExplanationGoesThroughTheTranslator) {
       EXPECT_EQ(WordsOutsideMarks(description), QStringList()) << description.toStdString();
     }
   }
+}
+
+// Every text of the window itself goes through the translator: built afresh
+// with one that marks what it translates, no word of its title, a caption, a
+// button's or a list item's text, a tooltip, What's This text, accessible
+// name or description, nor of anything a screen reader reads in the window,
+// stands outside a mark.
+TEST_F(Explain, EveryTextOfTheWindowGoesThroughTheTranslator) {
+  const MarkingTranslator marking;
+  ASSERT_NO_FATAL_FAILURE(StartAfresh(form));
+  ASSERT_EQ(form->windowTitle(), "«Ostrelle»");  // texts are made as the window is built
+  std::vector<std::pair<QString, QString>> texts;  // where, what
+  QList<QWidget*> widgets = form->findChildren<QWidget*>();
+  widgets.prepend(form.get());
+  for (const QWidget* w : widgets) {
+    const QString name = w->objectName();
+    texts.insert(texts.end(), {{name + " title", w->windowTitle()},
+                               {name + " tooltip", w->toolTip()},
+                               {name + " What's This", PlainText(w->whatsThis())},
+                               {name + " name", w->accessibleName()},
+                               {name + " description", w->accessibleDescription()}});
+    if (const auto* label = qobject_cast<const QLabel*>(w)) texts.emplace_back(name + " caption", label->text());
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+      texts.emplace_back(name + " text", button->text());
+    if (const auto* list = qobject_cast<const QListWidget*>(w))
+      for (int i = 0; i < list->count(); ++i) texts.emplace_back(name + " item", list->item(i)->text());
+  }
+  const std::function<void(QAccessibleInterface*)> read = [&](QAccessibleInterface* a) {
+    const QString name = a->object() != nullptr ? a->object()->objectName() : QString();
+    for (const QAccessible::Text t :
+         {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
+      texts.emplace_back(name + " reads", a->text(t));
+    for (int i = 0; i < a->childCount(); ++i) read(a->child(i));
+  };
+  read(QAccessible::queryAccessibleInterface(form.get()));
+  for (const auto& [where, text] : texts)
+    EXPECT_EQ(WordsOutsideMarks(text), QStringList()) << where.toStdString() << ": " << text.toStdString();
 }
 
 // ------------------------------------------------------------ help

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +24,7 @@
 #include "geno_plot.h"
 #include "fresh_window.h"
 #include "main_window.h"
+#include "marking_translator.h"
 #include "model_state.h"
 #include "program_start.h"
 #include "saved_files.h"
@@ -124,6 +126,28 @@ TEST(SaveWholeFile, AFailureSaysWhatAndWhereAndChangesNothing) {
     EXPECT_EQ(Entries(folder.path()), QStringList{"taken"});
     EXPECT_EQ(Entries(folder.filePath("taken")), QStringList{"old.csv"});
     EXPECT_EQ(ReadAll(oldFile), "old\n");
+  }
+}
+
+// A failure's sentence, its reason and the name of what is saved go through
+// the translator: with one that marks what it translates, no word of the
+// message stands outside a mark but the paths'.
+TEST(SaveWholeFile, AFailureGoesThroughTheTranslator) {
+  const MarkingTranslator marking;
+  QTemporaryDir folder;
+  ASSERT_TRUE(WriteOldFile(folder.filePath("old.csv"), "old\n"));
+  // A folder that does not exist, a folder, a file where a folder should be.
+  const QString paths[] = {folder.filePath("missing/saved"), folder.path(), folder.filePath("old.csv/saved")};
+  for (const Saved what : {Saved::Picture, Saved::Population, Saved::Example, Saved::Table}) {
+    for (const QString& path : paths) {
+      const std::optional<QString> error = SaveWholeFile(path, "new\n", SavedName(what));
+      ASSERT_TRUE(error) << path.toStdString();
+      const QFileInfo target(path);
+      const QString message = QString(*error)
+                                  .remove(QDir::toNativeSeparators(target.absoluteFilePath()))
+                                  .remove(QDir::toNativeSeparators(target.absolutePath()));
+      EXPECT_EQ(WordsOutsideMarks(message), QStringList()) << error->toStdString();
+    }
   }
 }
 
