@@ -11,9 +11,14 @@
 # - EMSDK_PYTHON: it runs on Debian's Python.
 # - EMCC_SKIP_SANITY_CHECK: its cache is read-only, so it cannot record that
 #   its sanity check passed and would repeat it (seconds) at every call.
+# Without emscripten it fails at once, and makes no folder.
+if ! emcc_path=$(command -v emcc); then
+  echo "emscripten-env.sh: no emcc (Debian's emscripten package)" >&2
+  return 1 2> /dev/null || exit 1
+fi
 EMSDK=${TARNWICK_CACHE:-$HOME/.cache/tarnwick}/emsdk
 mkdir -p "$EMSDK/bin"
-ln -sf "$(command -v emcc)" "$EMSDK/bin/emcc"
+ln -sf "$emcc_path" "$EMSDK/bin/emcc"
 echo "EMSCRIPTEN_ROOT = 'bin'" > "$EMSDK/.emscripten"
 export EMSDK NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3 EMCC_SKIP_SANITY_CHECK=1
 if [ "${BASH_SOURCE[0]}" = "$0" ] && [ $# -gt 0 ]; then exec "$@"; fi
