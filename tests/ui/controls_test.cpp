@@ -59,7 +59,9 @@ void Click(QWidget* w, QPoint pos) {
   Release(w, pos);
 }
 
-QPoint ScrollBarPart(TScrollBar& bar, QStyle::SubControl part) {
+// The style's option of a scroll bar or track bar as it paints itself, to
+// ask the style where its parts are.
+QStyleOptionSlider SliderOption(const QAbstractSlider& bar) {
   QStyleOptionSlider opt;
   opt.initFrom(&bar);
   opt.subControls = QStyle::SC_All;
@@ -72,22 +74,18 @@ QPoint ScrollBarPart(TScrollBar& bar, QStyle::SubControl part) {
   opt.pageStep = bar.pageStep();
   opt.upsideDown = bar.invertedAppearance();
   if (bar.orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+  return opt;
+}
+
+QPoint ScrollBarPart(TScrollBar& bar, QStyle::SubControl part) {
+  const QStyleOptionSlider opt = SliderOption(bar);
   return bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, &bar).center();
 }
 
 QRect TrackBarHandle(TTrackBar& bar) {
-  QStyleOptionSlider opt;
-  opt.initFrom(&bar);
-  opt.subControls = QStyle::SC_All;
-  opt.orientation = bar.orientation();
-  opt.minimum = bar.minimum();
-  opt.maximum = bar.maximum();
-  opt.sliderPosition = bar.sliderPosition();
-  opt.sliderValue = bar.value();
+  QStyleOptionSlider opt = SliderOption(bar);
   opt.tickPosition = bar.tickPosition();
   opt.tickInterval = bar.tickInterval();
-  opt.upsideDown = bar.invertedAppearance();
-  if (bar.orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
   return bar.style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, &bar);
 }
 
