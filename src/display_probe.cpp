@@ -6,7 +6,6 @@
 #include <QString>
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -14,17 +13,14 @@
 #include <string>
 #include <thread>
 
+#include "command_line.h"
+
 namespace {
 
 // The messages, translated in this context.
 struct DisplayProbeText {
   Q_DECLARE_TR_FUNCTIONS(DisplayProbeText)
 };
-
-// One line on standard error: the program's name and `message`.
-void PrintError(const QString& message) {
-  std::fputs(QStringLiteral("tarnwick: %1\n").arg(message).toLocal8Bit().constData(), stderr);
-}
 
 // How long a display may take to complete the connection. A server that
 // accepts the connection and then stays silent would hold Qt forever.
@@ -69,7 +65,7 @@ bool X11DisplayAnswers(int argc, char** argv) {
       display = argv[i + 1];
   }
   if (display.empty()) {
-    PrintError(DisplayProbeText::tr("no X display to open (DISPLAY is not set); to run without a display, "
+    PrintProgramError(DisplayProbeText::tr("no X display to open (DISPLAY is not set); to run without a display, "
                                     "start it with QT_QPA_PLATFORM=offscreen"));
     return false;
   }
@@ -101,15 +97,15 @@ bool X11DisplayAnswers(int argc, char** argv) {
 
   const QString name = QString::fromLocal8Bit(display);
   if (!finished)
-    PrintError(DisplayProbeText::tr("the display \"%1\" does not answer within 10 seconds; to run without a "
+    PrintProgramError(DisplayProbeText::tr("the display \"%1\" does not answer within 10 seconds; to run without a "
                                     "display, start it with QT_QPA_PLATFORM=offscreen")
                    .arg(name));
   else if (attempt->error == XCB_CONN_CLOSED_PARSE_ERR)
-    PrintError(DisplayProbeText::tr("the display \"%1\" is not a display name; to run without a display, "
+    PrintProgramError(DisplayProbeText::tr("the display \"%1\" is not a display name; to run without a display, "
                                     "start it with QT_QPA_PLATFORM=offscreen")
                    .arg(name));
   else
-    PrintError(DisplayProbeText::tr("the display \"%1\" does not answer; to run without a display, "
+    PrintProgramError(DisplayProbeText::tr("the display \"%1\" does not answer; to run without a display, "
                                     "start it with QT_QPA_PLATFORM=offscreen")
                    .arg(name));
   return false;

@@ -96,9 +96,8 @@ int main(int argc, char** argv) {
   // instead. (Windows always has its desktop, a browser its page.)
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
       qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !PlatformOrDisplayOnCommandLine(argc, argv)) {
-    const QString message = ProgramText::tr("no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                                            "to run without a display, start it with QT_QPA_PLATFORM=offscreen");
-    std::fputs(QStringLiteral("tarnwick: %1\n").arg(message).toLocal8Bit().constData(), stderr);
+    PrintProgramError(ProgramText::tr("no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                                      "to run without a display, start it with QT_QPA_PLATFORM=offscreen"));
     return 1;
   }
 #ifdef TARNWICK_X11_PROBE

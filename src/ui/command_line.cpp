@@ -164,7 +164,7 @@ int WriteExampleFiles(int argc, char** argv) {
   if (command.run == CommandLine::Run::Exit) return command.exitStatus;
 
   const auto fail = [](const QString& message) {
-    Print(stderr, QStringLiteral("tarnwick: %1\n").arg(message));
+    PrintProgramError(message);
     return 1;
   };
   const LoadedExample loaded = LoadExampleFile(command.example);
@@ -187,6 +187,8 @@ int WriteExampleFiles(int argc, char** argv) {
   }
   return 0;
 }
+
+void PrintProgramError(const QString& message) { Print(stderr, QStringLiteral("tarnwick: %1\n").arg(message)); }
 
 void OpenExampleOnStart(TForm1& form, const QString& path) {
   const LoadedExample loaded = LoadExampleFile(path);

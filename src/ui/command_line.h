@@ -52,6 +52,10 @@ CommandLine ReadCommandLine(int argc, char** argv, QtOptions qt);
 // says what went wrong.
 int WriteExampleFiles(int argc, char** argv);
 
+// One line on standard error: the program's name and `message`, as the
+// program reports what went wrong before or without a window.
+void PrintProgramError(const QString& message);
+
 // Opens the example named on the command line in a window not yet shown; a
 // file that cannot be opened is reported in a message box over the window
 // once it shows, and the window stays as it started.
