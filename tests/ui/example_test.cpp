@@ -206,6 +206,31 @@ TEST_F(Examples, BadFilesChangeNothingAndNameTheFileAndTheFault) {
   }
 }
 
+// What the file names is shown as it is written, in the box of the command
+// line's file and of a key the program does not know: never as markup, and
+// no link in it opens.
+TEST_F(Examples, NamesAndKeysFromTheFileAreShownAsText) {
+  const QString markup = QStringLiteral("<h1>BIG<a href=https:evil.example>");
+  const QString named = Write(folder, markup + QStringLiteral("Click to repair.tarnwick"), "not an example\n");
+  std::string text = ExampleFileBytes(*form).toStdString();
+  text.insert(text.find("\"version\"") + 1, markup.toStdString() + "\": 1,\n  \"");
+  const QString keyed = Write(folder, "key.tarnwick", QByteArray::fromStdString(text));
+
+  DialogAnswers boxes;
+  ASSERT_NO_FATAL_FAILURE(StartAfresh(form, [&](TForm1& f) { OpenExampleOnStart(f, named); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.messages.isEmpty(); }));
+  EXPECT_FALSE(OpenExampleFile(*form, keyed));
+  ASSERT_EQ(boxes.messageLabels.size(), 2);
+  // The key is quoted shortened, as every key and value of a file is.
+  const QString shown[] = {QDir::toNativeSeparators(named), QStringLiteral("the key \"<h1>BIG<a href=https:evi\u2026\"")};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const DialogAnswers::Label& label = boxes.messageLabels[i];
+    EXPECT_EQ(label.format, Qt::PlainText);
+    EXPECT_FALSE(label.opensLinks);
+    EXPECT_TRUE(label.shown.contains(shown[i])) << label.shown.toStdString();
+  }
+}
+
 // A file that the browser's picker has read whole, of any size: the same
 // checks and sentence, naming the file as the browser names it (no folder).
 TEST_F(Examples, BytesAlreadyReadNameTheFileAsGiven) {
