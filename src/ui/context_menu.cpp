@@ -96,8 +96,19 @@ void SavePopulation(TForm1& form) {
 }
 
 void SaveExample(TForm1& form) {
+  // An example opened at the last population that a file can record goes on
+  // past it with the next move of a bar; a file of that window could not be
+  // opened again, so none is written.
+  const std::int64_t number = form.PopulationsDrawn();
+  if (number > LastPopulation) {
+    ShowError(&form, ContextMenuText::tr("This window cannot be saved as an example: it shows population %1, and an "
+                                         "example records populations up to %2 only. Nothing was saved.")
+                         .arg(number)
+                         .arg(LastPopulation));
+    return;
+  }
   const QByteArray example = ExampleFileBytes(form);
-  SaveAs(form, ContextMenuText::tr("Save example"), QStringLiteral("example-%1.tarnwick").arg(form.PopulationsDrawn()),
+  SaveAs(form, ContextMenuText::tr("Save example"), QStringLiteral("example-%1.tarnwick").arg(number),
          ExampleFilter(), QString::fromLatin1(ExampleSuffix), example, SavedName(Saved::Example));
 }
 
