@@ -144,9 +144,10 @@ TEST_F(CommandLine, ErrorLineShowsControlCharactersVisibly) {
   const QString path = folder.filePath(QString::fromUtf8("le\u00e7on \u201cA\u201d\x1b[2J\n\x07\x7f\u0085.tarnwick"));
   const Outcome run = Tarnwick({"--example", path, "--save-table", Path("out.tsv")});
   EXPECT_EQ(run.status, 1);
-  const QString visible = folder.filePath(QString::fromUtf8("le\u00e7on \u201cA\u201d\\x1B[2J\\x0A\\x07\\x7F\\x85.tarnwick"));
-  EXPECT_EQ(QString::fromUtf8(run.err), "tarnwick: Could not open the example \u201c" + QDir::toNativeSeparators(visible) +
-                                            "\u201d: there is no such file.\n");
+  const QString visible =
+      QDir::toNativeSeparators(folder.filePath(QString::fromUtf8("le\u00e7on \u201cA\u201d\\x1B[2J\\x0A\\x07\\x7F\\x85.tarnwick")));
+  EXPECT_EQ(QString::fromUtf8(run.err),
+            "tarnwick: Could not open the example \u201c" + visible + "\u201d: there is no such file.\n");
 }
 
 TEST_F(CommandLine, QtsOwnOptionsAreLeftToQt) {

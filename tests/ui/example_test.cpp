@@ -225,7 +225,8 @@ TEST_F(Examples, NamesAndKeysFromTheFileAreShownAsText) {
   EXPECT_FALSE(OpenExampleFile(*form, keyed));
   ASSERT_EQ(boxes.messageLabels.size(), 2);
   // The key is quoted shortened, as every key and value of a file is.
-  const QString shown[] = {QDir::toNativeSeparators(named), QStringLiteral("the key \"<h1>BIG<a href=https:evi\u2026\"")};
+  const QString shown[] = {QDir::toNativeSeparators(named),
+                           QStringLiteral("the key \"<h1>BIG<a href=https:evi\u2026\"")};
   for (std::size_t i = 0; i < 2; ++i) {
     const DialogAnswers::Label& label = boxes.messageLabels[i];
     EXPECT_EQ(label.format, Qt::PlainText);
