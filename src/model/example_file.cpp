@@ -73,21 +73,38 @@ struct Fault {
 
 // ------------------------------------------------------------ checking
 
-// A value as it may be quoted in a message: short, on one line.
-Message Shown(const JsonValue& value) {
-  if (value.kind == JsonValue::Kind::Number)
-    return Value(value.text.size() <= 24 ? value.text : value.text.substr(0, 24) + "…");
+// A text of the file, a key or a value alike, as a message quotes it: its
+// first 24 characters, then "…" when there are more, each control character
+// (U+0000 to U+001F, U+007F to U+009F) a space. The message stays short and
+// on one line whatever the file holds. The text is UTF-8 (the JSON reader
+// has checked it).
+std::string Excerpt(std::string_view text) {
+  constexpr std::size_t MaxCharacters = 24;
   std::string shown;
   std::size_t characters = 0;
-  for (std::size_t i = 0; i < value.text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(value.text[i]);
-    if ((byte & 0xC0) != 0x80 && ++characters > 24) {
+  for (std::size_t i = 0, length = 1; i < text.size(); i += length) {
+    for (length = 1; i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80;)
+      ++length;
+    if (++characters > MaxCharacters) {
       shown += "…";
       break;
     }
-    shown += byte < 0x20 ? ' ' : value.text[i];
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const bool control = byte < 0x20 || byte == 0x7F ||
+                         (byte == 0xC2 && length == 2 && static_cast<unsigned char>(text[i + 1]) < 0xA0);
+    if (control)
+      shown += ' ';
+    else
+      shown += text.substr(i, length);
   }
-  return Value(Quoted(shown));
+  return shown;
+}
+
+// A value as it may be quoted in a message: a number as written, a text in
+// double quotes.
+Message Shown(const JsonValue& value) {
+  if (value.kind == JsonValue::Kind::Number) return Value(Excerpt(value.text));
+  return Value(Quoted(Excerpt(value.text)));
 }
 
 Message KindName(JsonValue::Kind kind) {
@@ -115,7 +132,9 @@ class Keys {
  public:
   Keys(const JsonValue& object, std::string prefix) : object_(object), prefix_(std::move(prefix)) {}
 
-  Message Path(std::string_view key) const { return Value(Quoted(prefix_ + std::string(key))); }
+  // The key with the keys it lies in, quoted as values are: a key that the
+  // file holds and the program does not know may be anything.
+  Message Path(std::string_view key) const { return Value(Quoted(Excerpt(prefix_ + std::string(key)))); }
 
   // The value of `key`, or nothing; a key written twice is a fault.
   const JsonValue* Find(std::string_view key) {

@@ -25,8 +25,31 @@ struct CommandLineText {
   Q_DECLARE_TR_FUNCTIONS(CommandLineText)
 };
 
+// `text` with each control character (U+0000 to U+001F, U+007F to U+009F)
+// written as \x and two hexadecimal digits (ESC as \x1B), the line end too
+// unless `keepLineEnds`. A file's name or a key in it may hold any of them;
+// printed raw, they would move the cursor, recolour or clear the terminal,
+// or, as a line end, start a line that looks like the program's own. \xHH is
+// how C and the shell's $'...' write such a byte: it is seen, and its code
+// is known. Every other character (é, “ ”) is printed as it is. A
+// backslash itself is not doubled: Windows' paths are full of them, and the
+// line is for reading, not for decoding back.
+QString ControlsShown(const QString& text, bool keepLineEnds) {
+  QString shown;
+  for (const QChar c : text) {
+    if (c.category() == QChar::Other_Control && !(keepLineEnds && c == QLatin1Char('\n')))
+      shown += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    else
+      shown += c;
+  }
+  return shown;
+}
+
+// Prints `text` on `stream`, its lines as they are and every other control
+// character shown (ControlsShown): the help and the errors hold what the user
+// wrote on the command line, file names and options.
 void Print(std::FILE* stream, const QString& text) {
-  const QByteArray bytes = text.toLocal8Bit();
+  const QByteArray bytes = ControlsShown(text, true).toLocal8Bit();
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
   std::fflush(stream);
 }
@@ -188,7 +211,10 @@ int WriteExampleFiles(int argc, char** argv) {
   return 0;
 }
 
-void PrintProgramError(const QString& message) { Print(stderr, QStringLiteral("tarnwick: %1\n").arg(message)); }
+void PrintProgramError(const QString& message) {
+  // One line, whatever the message quotes.
+  Print(stderr, QStringLiteral("tarnwick: %1\n").arg(ControlsShown(message, false)));
+}
 
 void OpenExampleOnStart(TForm1& form, const QString& path) {
   const LoadedExample loaded = LoadExampleFile(path);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -95,8 +96,19 @@ void SavePopulation(TForm1& form) {
 }
 
 void SaveExample(TForm1& form) {
+  // An example opened at the last population that a file can record goes on
+  // past it with the next move of a bar; a file of that window could not be
+  // opened again, so none is written.
+  const std::int64_t number = form.PopulationsDrawn();
+  if (number > LastPopulation) {
+    ShowError(&form, ContextMenuText::tr("This window cannot be saved as an example: it shows population %1, and an "
+                                         "example records populations up to %2 only. Nothing was saved.")
+                         .arg(number)
+                         .arg(LastPopulation));
+    return;
+  }
   const QByteArray example = ExampleFileBytes(form);
-  SaveAs(form, ContextMenuText::tr("Save example"), QStringLiteral("example-%1.tarnwick").arg(form.PopulationsDrawn()),
+  SaveAs(form, ContextMenuText::tr("Save example"), QStringLiteral("example-%1.tarnwick").arg(number),
          ExampleFilter(), QString::fromLatin1(ExampleSuffix), example, SavedName(Saved::Example));
 }
 
@@ -230,11 +242,16 @@ void ReportExampleFault(QWidget* parent, const QString& error) {
 }
 
 void ShowError(QWidget* parent, const QString& text) {
+  // The text holds what came from outside: a file's name, a key or a value
+  // of it, an address. It is shown as it is written, never as markup, and a
+  // link in it is only text.
+  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Tarnwick"), text, QMessageBox::Ok, parent);
+  box->setTextFormat(Qt::PlainText);
+  if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) label->setOpenExternalLinks(false);
+  box->setAttribute(Qt::WA_DeleteOnClose);
   if constexpr (InBrowser) {
     // A browser's page cannot wait in a nested event loop: the box blocks
     // the program's windows as on the desktop, but the caller goes on.
-    auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Tarnwick"), text, QMessageBox::Ok, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     // The browser's Qt gives the activation back to no window when the box
     // closes: the window behind it takes it back, and with it its focus,
@@ -243,6 +260,6 @@ void ShowError(QWidget* parent, const QString& text) {
       QObject::connect(box, &QDialog::finished, parent, [parent] { parent->window()->activateWindow(); });
     box->show();
   } else {
-    QMessageBox::critical(parent, QStringLiteral("Tarnwick"), text);
+    box->exec();
   }
 }

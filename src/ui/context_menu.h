@@ -38,8 +38,10 @@ bool OpenExampleFile(TForm1& form, const QString& path);
 void ReportExampleFault(QWidget* parent, const QString& error);
 
 // The program's one kind of message box: an error, titled Tarnwick, over
-// `parent`, with an OK button. It blocks the program's windows until the
-// user closes it; on the desktop the call returns only then.
+// `parent`, with an OK button. `text` is shown as plain text, whatever it
+// holds: no markup is read in it and no link opens. It blocks the program's
+// windows until the user closes it; on the desktop the call returns only
+// then.
 void ShowError(QWidget* parent, const QString& text);
 
 // Saves `bytes` at `path` (see SaveWholeFile); when that fails, shows one

@@ -10,7 +10,9 @@
 
 class TForm1;
 
-// The bytes of the example file that holds the window as it is now.
+// The bytes of the example file that holds the window as it is now. Only a
+// window whose population an example records (up to LastPopulation) gives a
+// file that opens again; "Save example…" refuses the others.
 QByteArray ExampleFileBytes(const TForm1& form);
 
 // The example in the file at `path`, or else one sentence that names the

@@ -1,6 +1,9 @@
 // SimulatePopulation: a new population, and the variance components of both
 // loci in the four boxes of the variance panel.
 
+#include <cstdint>
+#include <limits>
+
 #include "bar_encoding.h"
 #include "format_fixed.h"
 #include "locus_values.h"
@@ -8,7 +11,10 @@
 #include "simulation.h"
 
 void TForm1::SimulatePopulation() {
-  ++populationsDrawn_;
+  // An example starts the count anywhere up to LastPopulation, far below
+  // the counter's end; from there only a user's moves carry it on. Should it
+  // ever reach its end it stays there rather than overflow.
+  if (populationsDrawn_ < std::numeric_limits<std::int64_t>::max()) ++populationsDrawn_;
   DrawGenotypes();
 
   const VarianceComponents geneA = LocusVariance(ParametersOf(1));

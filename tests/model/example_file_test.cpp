@@ -126,6 +126,15 @@ TEST(ExampleFile, EveryFaultIsNamed) {
       {"missing nested key", Replaced(good, ", \"d_bar\": 50", ""), "the key \"gene_b.d_bar\" is missing"},
       {"unknown key", Replaced(good, "\"version\": 1,", "\"version\": 1, \"seed\": 5,"), "the key \"seed\" is unknown"},
       {"unknown nested key", Replaced(good, "\"p_bar\": 20}", "\"p_bar\": 20, \"q_bar\": 80}"), "the key \"gene_a.q_bar\" is unknown"},
+      // A key that the program does not know is quoted as a value is: short, on one line, each control character
+      // (ESC, U+0085 as it stands, BEL) a space; markup is the window's to show as text.
+      {"unknown key with markup and control characters",
+       Replaced(good, "\"version\": 1,", "\"version\": 1, \"<b>\\u001b[31m\u0085red</b>\\u0007 and a long tail\": 5,"),
+       "the key \"<b> [31m red</b>  and a \u2026\" is unknown"},
+      {"long unknown nested key", Replaced(good, "\"p_bar\": 20}", "\"p_bar\": 20, \"q_bar_and_much_more_text\": 80}"),
+       "the key \"gene_a.q_bar_and_much_mo\u2026\" is unknown"},
+      {"value with control characters", Replaced(good, "\"current_gene\": \"Gene B\"", "\"current_gene\": \"\\u001bGene\\u007f\""),
+       "\"current_gene\" must be \"Gene A\" or \"Gene B\", not \" Gene \""},
       {"key twice", Replaced(good, "\"scale_bar\": 3,", "\"scale_bar\": 3, \"scale_bar\": 4,"), "the key \"scale_bar\" appears twice"},
       {"bar above its range", Replaced(good, "\"a_bar\": 40", "\"a_bar\": 101"), "\"gene_a.a_bar\" is 101, but must be a whole number from 0 to 100"},
       {"bar below its range", Replaced(good, "\"p_bar\": 100", "\"p_bar\": -1"), "\"gene_b.p_bar\" is -1, but must be a whole number from 0 to 100"},

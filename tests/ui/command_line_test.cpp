@@ -137,6 +137,19 @@ TEST_F(CommandLine, ErrorsGiveOneLineAndAStatus) {
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"bad.tarnwick", "good.tarnwick"}));
 }
 
+// The error line quotes the file's name as the user gave it. Its control
+// characters cannot steer the terminal or start a line of their own: each is
+// written as \xHH. Every other character is written as it is.
+TEST_F(CommandLine, ErrorLineShowsControlCharactersVisibly) {
+  const QString path = folder.filePath(QString::fromUtf8("le\u00e7on \u201cA\u201d\x1b[2J\n\x07\x7f\u0085.tarnwick"));
+  const Outcome run = Tarnwick({"--example", path, "--save-table", Path("out.tsv")});
+  EXPECT_EQ(run.status, 1);
+  const QString visible =
+      QDir::toNativeSeparators(folder.filePath(QString::fromUtf8("le\u00e7on \u201cA\u201d\\x1B[2J\\x0A\\x07\\x7F\\x85.tarnwick")));
+  EXPECT_EQ(QString::fromUtf8(run.err),
+            "tarnwick: Could not open the example \u201c" + visible + "\u201d: there is no such file.\n");
+}
+
 TEST_F(CommandLine, QtsOwnOptionsAreLeftToQt) {
   QFile example(Path("lesson.tarnwick"));
   ASSERT_TRUE(example.open(QIODevice::WriteOnly));

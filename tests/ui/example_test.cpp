@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "population_csv.h"
 #include "fresh_window.h"
 #include "main_window.h"
+#include "marking_translator.h"
 #include "menu_action.h"
 #include "model_state.h"
 #include "qstring_in_tests.h"
@@ -204,6 +207,88 @@ TEST_F(Examples, BadFilesChangeNothingAndNameTheFileAndTheFault) {
     EXPECT_TRUE(text.endsWith(". The window is unchanged.")) << text.toStdString();
     ExpectSame(Snapshot(*form), before);
   }
+}
+
+// What the file names is shown as it is written, in the box of the command
+// line's file and of a key the program does not know: never as markup, and
+// no link in it opens.
+TEST_F(Examples, NamesAndKeysFromTheFileAreShownAsText) {
+  const QString markup = QStringLiteral("<h1>BIG<a href=https:evil.example>");
+  const QString named = Write(folder, markup + QStringLiteral("Click to repair.tarnwick"), "not an example\n");
+  std::string text = ExampleFileBytes(*form).toStdString();
+  text.insert(text.find("\"version\"") + 1, markup.toStdString() + "\": 1,\n  \"");
+  const QString keyed = Write(folder, "key.tarnwick", QByteArray::fromStdString(text));
+
+  DialogAnswers boxes;
+  ASSERT_NO_FATAL_FAILURE(StartAfresh(form, [&](TForm1& f) { OpenExampleOnStart(f, named); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.messages.isEmpty(); }));
+  EXPECT_FALSE(OpenExampleFile(*form, keyed));
+  ASSERT_EQ(boxes.messageLabels.size(), 2);
+  // The key is quoted shortened, as every key and value of a file is.
+  const QString shown[] = {QDir::toNativeSeparators(named),
+                           QStringLiteral("the key \"<h1>BIG<a href=https:evi\u2026\"")};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const DialogAnswers::Label& label = boxes.messageLabels[i];
+    EXPECT_EQ(label.format, Qt::PlainText);
+    EXPECT_FALSE(label.opensLinks);
+    EXPECT_TRUE(label.shown.contains(shown[i])) << label.shown.toStdString();
+  }
+}
+
+// An example records populations up to LastPopulation. A window opened at
+// the last goes past it with its next move, and is then not saved: one
+// message, and no file. One population before, the move ends at the last,
+// and the file saved opens as that window.
+TEST_F(Examples, SavedOnlyUpToTheLastPopulationThatAnExampleRecords) {
+  const auto writtenAt = [&](std::int64_t population) {
+    Example e = form->CurrentExample();
+    e.population = population;
+    e.generatorState = GeneratorStateBefore(population);
+    return Write(folder, QStringLiteral("at-%1.tarnwick").arg(population), QByteArray::fromStdString(ExampleText(e)));
+  };
+  const QString last = writtenAt(LastPopulation), beforeLast = writtenAt(LastPopulation - 1);
+  const QStringList written = QDir(folder.path()).entryList(QDir::Files);
+
+  ASSERT_TRUE(OpenExampleFile(*form, last));
+  QTest::keyClick(form->aBar, Qt::Key_Left);
+  EXPECT_EQ(form->PopulationsDrawn(), LastPopulation + 1);
+  {
+    QMenu menu;
+    AddWindowActions(menu, *form, PictureArea::Window);
+    const MarkingTranslator marking;
+    DialogAnswers answers(folder.filePath(QStringLiteral("past")));
+    MenuAction(menu, QStringLiteral("Save example…"))->trigger();
+    EXPECT_EQ(answers.titles, QStringList());  // no name asked for
+    ASSERT_EQ(answers.messages.size(), 1);
+    EXPECT_TRUE(answers.messages[0].contains(QStringLiteral("9007199254740992"))) << answers.messages[0].toStdString();
+    EXPECT_EQ(WordsOutsideMarks(answers.messages[0]), QStringList()) << answers.messages[0].toStdString();
+  }
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), written);
+
+  ASSERT_TRUE(OpenExampleFile(*form, beforeLast));
+  QTest::keyClick(form->aBar, Qt::Key_Left);
+  EXPECT_EQ(form->PopulationsDrawn(), LastPopulation);
+  const QString path = folder.filePath(QStringLiteral("last.tarnwick"));
+  {
+    QMenu menu;
+    AddWindowActions(menu, *form, PictureArea::Window);
+    DialogAnswers answers(path);
+    MenuAction(menu, QStringLiteral("Save example…"))->trigger();
+    EXPECT_EQ(answers.messages, QStringList());
+  }
+  const WindowState saved = Snapshot(*form);
+  ASSERT_NO_FATAL_FAILURE(StartAfresh(form));
+  DialogAnswers boxes;
+  ASSERT_TRUE(OpenExampleFile(*form, path));
+  ExpectSame(Snapshot(*form), saved);
+
+  // The count itself stops at its end rather than overflow.
+  Example end = form->CurrentExample();
+  end.population = std::numeric_limits<std::int64_t>::max();
+  end.generatorState = GeneratorStateBefore(end.population);
+  form->ShowExample(end);
+  QTest::keyClick(form->aBar, Qt::Key_Left);
+  EXPECT_EQ(form->PopulationsDrawn(), std::numeric_limits<std::int64_t>::max());
 }
 
 // A file that the browser's picker has read whole, of any size: the same
