@@ -76,7 +76,7 @@ TEST_F(ScreenReader, SettingABarIsTheSameMoveAsTheUsersKey) {
       {"pBar", {}, Qt::Key_Left, 49, 1},
       // At its end a scroll bar raises nothing for the key.
       {"aBar", 100, Qt::Key_End, 100, 0},
-      // A track bar raises its change on the move and again at its end.
+      // A track bar raises its change on the move and again when the key is released.
       {"proSpecVarBar", {}, Qt::Key_PageDown, 12, 2},
       {"TrackBar1", {}, Qt::Key_Left, 3, 2},
       // At its end a track bar still ends the move: a new population, and
