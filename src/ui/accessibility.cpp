@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "controls.h"
 #include "explain.h"
 #include "explanation_text.h"
 #include "main_window.h"
@@ -31,10 +32,20 @@ class BarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
   }
 
   QVariant currentValue() const override { return Value(Bar()->value()); }
-  // Moves the bar as the platform's own slider interface would: by setting
-  // its position.
+  // A screen reader's setting is a move by the user and raises what the
+  // same move by a key raises, so that the model, the labels, the population
+  // and a saved example follow the bar as they do for the keyboard. A scroll
+  // bar raises its change on setting its position, as for a key. A track bar
+  // raises nothing when set from code, so it is given the events of a key
+  // press and its release: a screen reader's setting is one step with no
+  // pointer, like a key, and unlike a drag or a click on the channel it has
+  // no positions in between and no timing.
   void setCurrentValue(const QVariant& value) override {
-    Bar()->setValue(reading_.PositionOf(value.toDouble()));
+    const int position = reading_.PositionOf(value.toDouble());
+    if (auto* trackBar = qobject_cast<TTrackBar*>(Bar()))
+      trackBar->MoveAsKey(position);
+    else
+      Bar()->setValue(position);
   }
   QVariant maximumValue() const override { return Value(Bar()->maximum()); }
   QVariant minimumValue() const override { return Value(Bar()->minimum()); }

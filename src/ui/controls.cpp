@@ -307,6 +307,11 @@ void TTrackBar::MoveTo(int position) {
   Notify();
 }
 
+void TTrackBar::MoveAsKey(int position) {
+  MoveTo(position);
+  Notify();
+}
+
 void TTrackBar::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Left:

@@ -16,7 +16,9 @@
 //             end of the range) raises nothing.
 // TTrackBar   OnChange for every scroll notification, after its new position
 //             has been stored, so Position() already reads the new value.
-//             SetPosition from code raises nothing. Per user gesture:
+//             SetPosition from code raises nothing; MoveAsKey from code
+//             raises what one key press to that position and its release
+//             raise. Per user gesture:
 //               arrow key (Left/Up -1, Right/Down +1),
 //               Page Up -2 / Page Down +2, Home / End:
 //                   1 for each press that moves the position (an
@@ -185,6 +187,10 @@ class TTrackBar : public TControl<QSlider> {
 
   int Position() const { return value(); }
   void SetPosition(int position) { setValue(position); }
+  // Moves to the clamped position as one key press that goes there and its
+  // release do: OnChange when the position changed, and once more at the
+  // end of the move.
+  void MoveAsKey(int position);
 
   // Positions moved by an arrow key, and by a page key or a channel click.
   static constexpr int LineSize = 1;
