@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -40,8 +42,15 @@ class BarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
   // press and its release: a screen reader's setting is one step with no
   // pointer, like a key, and unlike a drag or a click on the channel it has
   // no positions in between and no timing.
+  // A value that is no number is passed over, and one beyond the bar's
+  // range goes to its end, as a key at the end does: whatever an assistive
+  // program sends, the bar gets a position it has.
   void setCurrentValue(const QVariant& value) override {
-    const int position = reading_.PositionOf(value.toDouble());
+    bool isNumber = false;
+    const double wanted = value.toDouble(&isNumber);
+    if (!isNumber || std::isnan(wanted)) return;
+    const double first = Value(Bar()->minimum()).toDouble(), last = Value(Bar()->maximum()).toDouble();
+    const int position = reading_.PositionOf(std::clamp(wanted, std::min(first, last), std::max(first, last)));
     if (auto* trackBar = qobject_cast<TTrackBar*>(Bar()))
       trackBar->MoveAsKey(position);
     else

@@ -8,7 +8,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -113,6 +115,25 @@ TEST_F(ScreenReader, SettingABarIsTheSameMoveAsTheUsersKey) {
     EXPECT_TRUE(byScreenReader.model == byKey.model) << "the models differ";
     EXPECT_EQ(byScreenReader.generator, byKey.generator);
     EXPECT_EQ(byScreenReader.example.toStdString(), byKey.example.toStdString());
+  }
+}
+
+// Whatever an assistive program sends, the bar takes a position it has: a
+// value beyond the range goes to the end of the bar, and one that is no
+// number changes nothing.
+TEST_F(ScreenReader, ValuesOutsideTheBarNeverLeaveIt) {
+  const double infinity = std::numeric_limits<double>::infinity();
+  const struct {
+    QVariant value;
+    int position;
+  } sent[] = {
+      {1e300, 20}, {infinity, 20}, {-infinity, 0}, {-1e300, 0}, {std::nan(""), 10}, {QStringLiteral("much"), 10},
+  };
+  for (const auto& s : sent) {
+    SCOPED_TRACE(s.value.toString().toStdString());
+    ASSERT_NO_FATAL_FAILURE(StartAfresh(form));
+    ValueInterface(form->proSpecVarBar)->setCurrentValue(s.value);
+    EXPECT_EQ(form->proSpecVarBar->Position(), s.position);
   }
 }
 
