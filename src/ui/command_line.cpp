@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QTimer>
 #include <QFileInfo>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -217,7 +217,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
   for (const auto& [option, output] : {std::pair(QStringLiteral("--save-population"), command.populationPath),
                                        std::pair(QStringLiteral("--save-table"), command.tablePath)}) {
     if (!output.isEmpty() && SameFile(output, command.example))
-      return Misused(CommandLineText::tr("%1 %2 is the example itself: give another file to write").arg(option, output));
+      return Misused(
+          CommandLineText::tr("%1 %2 is the example itself: give another file to write").arg(option, output));
   }
   if (!command.populationPath.isEmpty() && !command.tablePath.isEmpty() &&
       SameFile(command.populationPath, command.tablePath))

@@ -103,8 +103,8 @@ TEST_F(CommandLine, ErrorsGiveOneLineAndAStatus) {
   ASSERT_TRUE(QDir(folder.path()).mkdir("a folder"));
 #ifndef Q_OS_WIN
   ASSERT_TRUE(QFile::link(good.fileName(), Path("link.tarnwick")));
-  ASSERT_EQ(::link(QFile::encodeName(good.fileName()).constData(), QFile::encodeName(Path("hard.tarnwick")).constData()),
-            0);
+  const QByteArray hardLink = QFile::encodeName(Path("hard.tarnwick"));
+  ASSERT_EQ(::link(QFile::encodeName(good.fileName()).constData(), hardLink.constData()), 0);
   ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo.tarnwick")).constData(), 0600), 0);
 #endif
   const auto cannotOpen = [](const QString& path, const char* why) {
@@ -218,8 +218,8 @@ TEST_F(CommandLine, QtsOwnOptionsAreLeftToQt) {
   // the command line names.
   for (const QStringList& arguments :
        {QStringList{"-display", ":99", "--help"}, QStringList{"-platform", "xcb", "-h"},
-        QStringList{"-platform", "offscreen", "-display", ":1", "--platform", "offscreen", "-style", "fusion", "-reverse",
-                    "-qwindowgeometry", "100x100", "--help"}}) {
+        QStringList{"-platform", "offscreen", "-display", ":1", "--platform", "offscreen", "-style", "fusion",
+                    "-reverse", "-qwindowgeometry", "100x100", "--help"}}) {
     const Outcome help = Tarnwick(arguments);
     EXPECT_EQ(help.status, 0) << arguments.join(' ').toStdString();
     EXPECT_TRUE(help.out.startsWith("Usage: tarnwick [options] [FILE]\n")) << help.err.toStdString();
