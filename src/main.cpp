@@ -86,9 +86,9 @@ int main(int argc, char** argv) {
   UseTheParentsConsole();
 #endif
   // What needs no display is done before the application exists.
-  const CommandLine first = ReadCommandLine(argc, argv, QtOptions::StillIn);
-  if (first.run == CommandLine::Run::Exit) return first.exitStatus;
-  if (first.run == CommandLine::Run::Files) return WriteExampleFiles(argc, argv);
+  const CommandLine command = ReadCommandLine(argc, argv);
+  if (command.run == CommandLine::Run::Exit) return command.exitStatus;
+  if (command.run == CommandLine::Run::Files) return WriteExampleFiles(command, argc, argv);
 
 #if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
   // Without a display and without a platform or display named on the
@@ -106,9 +106,6 @@ int main(int argc, char** argv) {
 #endif
 
   TApplication app(argc, argv);
-  // The application has taken its own options out of argv.
-  const CommandLine command = ReadCommandLine(argc, argv, QtOptions::TakenOut);
-  if (command.run == CommandLine::Run::Exit) return command.exitStatus;
   QApplication::setApplicationName(QStringLiteral("Tarnwick"));
   QApplication::setWindowIcon(ProgramIcon());
   UseFixedStyle();

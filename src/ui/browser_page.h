@@ -9,9 +9,11 @@
 // that `if constexpr (InBrowser)` discards, which need no definition.
 
 #include <QtGlobal>
+#include <functional>
 
 class QString;
 class TForm1;
+struct LoadedExample;
 
 #ifdef Q_OS_WASM
 inline constexpr bool InBrowser = true;
@@ -36,3 +38,9 @@ void CopyTextInPage(const QString& text);
 // anchor `section` (at the top when empty), in a tab of its own, the same
 // one each time.
 void OpenHelpPage(const QString& section);
+
+// Lets the user pick an example file with the page's own file picker. Of the
+// file picked the page reads no more than an example may have and one byte,
+// and `picked` is called with what LoadExampleFile would say of it (naming
+// it as the browser does); not at all when the user cancels.
+void PickExampleInPage(std::function<void(const LoadedExample&)> picked);

@@ -3,9 +3,15 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <iterator>
 #include <optional>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "context_menu.h"
@@ -61,16 +67,99 @@ CommandLine Misused(const QString& why) {
   return {CommandLine::Run::Exit, 2, {}, {}, {}};
 }
 
-// An option the toolkit may take: one dash and a word ("-display",
-// "-dialogs=none") that is not one of Tarnwick's own `names`.
-bool IsQtOption(const QString& argument, const QStringList& names) {
-  if (argument.size() < 2 || argument[0] != QLatin1Char('-') || argument[1] == QLatin1Char('-')) return false;
-  return !names.contains(argument.mid(1).section(QLatin1Char('='), 0, 0));
+// The toolkit's own options: those that Qt 6.4 takes out of argv, with
+// their values, when the application is created, on the platforms that the
+// program runs on. They are read in qcoreapplication.cpp
+// (QCoreApplicationPrivate::processCommandLineArguments), qguiapplication.cpp
+// (QGuiApplicationPrivate::createPlatformIntegration and init),
+// qapplication.cpp (QApplicationPrivate::process_cmdline) and the X11
+// platform plugin's qxcbintegration.cpp (the QXcbIntegration constructor),
+// and QGuiApplication's and QApplication's documentation lists most of them.
+// Qt reads each with one dash or two; -geometry, -title and -icon are
+// X11's names for -qwindowgeometry, -qwindowtitle and -qwindowicon.
+struct ToolkitOption {
+  const char* name;
+  bool value;   // the next argument is its value
+  bool joined;  // the value may also follow in the same argument, after "="
+};
+constexpr ToolkitOption ToolkitOptions[] = {
+    // QCoreApplication
+    {"qmljsdebugger", true, true},
+    // QGuiApplication
+    {"platform", true, false},
+    {"platformpluginpath", true, false},
+    {"platformtheme", true, false},
+    {"plugin", true, false},
+    {"qwindowgeometry", true, false},
+    {"qwindowtitle", true, false},
+    {"qwindowicon", true, false},
+    {"geometry", true, false},
+    {"title", true, false},
+    {"icon", true, false},
+    {"reverse", false, false},
+    {"session", true, false},
+    {"testability", false, false},
+    {"style", true, true},
+    // QApplication
+    {"stylesheet", true, true},
+    {"widgetcount", false, false},
+    {"qdevel", false, false},
+    {"qdebug", false, false},
+    // The X11 platform
+    {"display", true, false},
+    {"name", true, false},
+    {"visual", true, false},
+    {"nograb", false, false},
+    {"dograb", false, false},
+};
+
+// The command line without the toolkit's options and their values. Qt takes
+// them wherever they stand, even after "--", whether or not the platform in
+// use has any use for them (-display with -platform offscreen), so they are
+// never Tarnwick's.
+QStringList WithoutToolkitOptions(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) {
+    const QString argument = QString::fromLocal8Bit(argv[i]);
+    if (i > 0 && argument.startsWith(QLatin1Char('-'))) {
+      const QString word = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+      const auto toolkits = std::find_if(std::begin(ToolkitOptions), std::end(ToolkitOptions), [&](const auto& option) {
+        const QLatin1String name(option.name);
+        return word == name || (option.joined && word.startsWith(name + QLatin1Char('=')));
+      });
+      if (toolkits != std::end(ToolkitOptions)) {
+        if (toolkits->value && word == QLatin1String(toolkits->name)) ++i;
+        continue;
+      }
+    }
+    arguments << argument;
+  }
+  return arguments;
+}
+
+// Whether two paths name one file: when it exists, by whatever path (./F, a
+// symbolic link, a hard link); when neither exists, as the same name in the
+// same folder.
+bool SameFile(const QString& a, const QString& b) {
+  std::error_code error;
+  const std::filesystem::path x(a.toStdU16String()), y(b.toStdU16String());
+  const bool xExists = std::filesystem::exists(x, error), yExists = std::filesystem::exists(y, error);
+  if (xExists || yExists) return xExists && yExists && std::filesystem::equivalent(x, y, error);
+  const auto place = [](const QString& path) {
+    const QFileInfo info(path);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return (folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') + info.fileName();
+  };
+#ifdef Q_OS_WIN
+  return place(a).compare(place(b), Qt::CaseInsensitive) == 0;
+#else
+  return place(a) == place(b);
+#endif
 }
 
 }  // namespace
 
-CommandLine ReadCommandLine(int argc, char** argv, QtOptions qt) {
+CommandLine ReadCommandLine(int argc, char** argv) {
   QCommandLineParser parser;
   // Tarnwick's options may be written with one dash too, as Qt's are.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -100,11 +189,7 @@ CommandLine ReadCommandLine(int argc, char** argv, QtOptions qt) {
       QStringLiteral("save-table"),
       CommandLineText::tr("Writes the example's value table to %1, as \"Copy table\" copies it.").arg(tsvFile),
       tsvFile);
-  QStringList names;
-  for (const QCommandLineOption& option : {help, version, example, population, table}) {
-    parser.addOption(option);
-    names << option.names();
-  }
+  for (const QCommandLineOption& option : {help, version, example, population, table}) parser.addOption(option);
   parser.addPositionalArgument(file, CommandLineText::tr("An example (a .tarnwick file) to open in the window."),
                                QStringLiteral("[%1]").arg(file));
 
@@ -120,22 +205,7 @@ CommandLine ReadCommandLine(int argc, char** argv, QtOptions qt) {
     if (text.startsWith(before + started)) text.replace(before.size(), started.size(), QStringLiteral("tarnwick"));
     return text;
   };
-  // Qt's options are left out (after "--" every argument is a FILE). Their
-  // values are not known here: before the application has taken them, they
-  // are among the positional arguments.
-  QStringList arguments;
-  bool optionsEnded = false;
-  for (int i = 0; i < argc; ++i) {
-    const QString argument = QString::fromLocal8Bit(argv[i]);
-    if (i > 0 && !optionsEnded && IsQtOption(argument, names)) continue;
-    optionsEnded = optionsEnded || argument == QLatin1String("--");
-    arguments << argument;
-  }
-  // Before the application has taken its options, an option written with two
-  // dashes may still be one of them (--platform NAME): only an error of
-  // Tarnwick's own options (a missing value) is told now.
-  const bool parsed = parser.parse(arguments);
-  if (!parsed && (qt == QtOptions::TakenOut || parser.unknownOptionNames().isEmpty())) {
+  if (!parser.parse(WithoutToolkitOptions(argc, argv))) {
     Print(stderr, QStringLiteral("tarnwick: %1\n\n").arg(parser.errorText()) + usage());
     return {CommandLine::Run::Exit, 2, {}, {}, {}};
   }
@@ -156,21 +226,31 @@ CommandLine ReadCommandLine(int argc, char** argv, QtOptions qt) {
     return Misused(CommandLineText::tr("--example needs --save-population or --save-table"));
   if (!parser.isSet(example) && writes)
     return Misused(CommandLineText::tr("--save-population and --save-table need --example %1").arg(file));
-  const CommandLine::Run run = parser.isSet(example) ? CommandLine::Run::Files : CommandLine::Run::Window;
-  if (qt == QtOptions::StillIn) return {run, 0, {}, {}, {}};
-
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) return Misused(CommandLineText::tr("one example at a time, not %1").arg(files.size()));
-  if (run == CommandLine::Run::Files) {
-    if (!files.isEmpty())
-      return Misused(CommandLineText::tr("an example is named twice: --example %1 and %2")
-                         .arg(parser.value(example), files.constFirst()));
-    return {run, 0, parser.value(example), parser.value(population), parser.value(table)};
+  if (!parser.isSet(example)) return {CommandLine::Run::Window, 0, files.value(0), {}, {}};
+
+  if (!files.isEmpty())
+    return Misused(CommandLineText::tr("an example is named twice: --example %1 and %2")
+                       .arg(parser.value(example), files.constFirst()));
+  // What is written must not take the place of what is read, nor of the
+  // other file written.
+  const CommandLine command{CommandLine::Run::Files, 0, parser.value(example), parser.value(population),
+                            parser.value(table)};
+  for (const auto& [option, output] : {std::pair(QStringLiteral("--save-population"), command.populationPath),
+                                       std::pair(QStringLiteral("--save-table"), command.tablePath)}) {
+    if (!output.isEmpty() && SameFile(output, command.example))
+      return Misused(
+          CommandLineText::tr("%1 %2 is the example itself: give another file to write").arg(option, output));
   }
-  return {run, 0, files.value(0), {}, {}};
+  if (!command.populationPath.isEmpty() && !command.tablePath.isEmpty() &&
+      SameFile(command.populationPath, command.tablePath))
+    return Misused(CommandLineText::tr("--save-population and --save-table name one file, %1: give each its own")
+                       .arg(command.tablePath));
+  return command;
 }
 
-int WriteExampleFiles(int argc, char** argv) {
+int WriteExampleFiles(const CommandLine& command, int argc, char** argv) {
   // No window is shown, so no display is needed, whatever platform the
   // command line names: of several -platform options Qt takes the last. What
   // the platform has to say about its setting up is of no use here: the only
@@ -183,8 +263,6 @@ int WriteExampleFiles(int argc, char** argv) {
     if (type == QtCriticalMsg || type == QtFatalMsg) Print(stderr, message + QLatin1Char('\n'));
   });
   QApplication app(count, arguments.data());
-  const CommandLine command = ReadCommandLine(count, arguments.data(), QtOptions::TakenOut);
-  if (command.run == CommandLine::Run::Exit) return command.exitStatus;
 
   const auto fail = [](const QString& message) {
     PrintProgramError(message);

@@ -8,13 +8,13 @@
 //                          exactly as the window's menu items do, and exits
 //   tarnwick --help | --version
 //
-// Tarnwick's own options are the ones above. Every other option written
-// with one dash (-platform NAME, -display NAME, -style NAME, -dialogs=none)
-// is the toolkit's: QApplication takes out of argv those that it or its
-// platform uses, with their values, and passes over the rest, as it does in
-// every Qt program. So the command line is read twice: once before the
-// application exists, for what needs no display, and once more on what the
-// application left.
+// Tarnwick's own options are the ones above; every option is written with
+// one dash or two. The toolkit's own options (-platform NAME, -display NAME,
+// -style NAME, -reverse, ...) are Qt's: QApplication takes them out of argv,
+// with their values, as it does in every Qt program. The command line is read
+// once, before the application exists, knowing their names (command_line.cpp),
+// so that any other option is told to be unknown at once, with or without a
+// display.
 
 #include <QString>
 
@@ -32,25 +32,17 @@ struct CommandLine {
   QString populationPath, tablePath;
 };
 
-// Whether the application has taken its own options out of argv yet.
-enum class QtOptions {
-  StillIn,   // before the application exists: an option Tarnwick does not
-             // know, and a FILE, may be one of Qt's options and its value,
-             // so neither is judged yet
-  TakenOut,  // after: what is left is Tarnwick's, or passed over by Qt
-};
+// Reads the command line, without the toolkit's options. Prints the help or
+// the version on standard output, and a command line in error with the usage
+// on standard error (status 2), and then says Run::Exit. Writing a file over
+// the example read, or both files into one, is a command line in error.
+CommandLine ReadCommandLine(int argc, char** argv);
 
-// Reads the command line. Prints the help or the version on standard output,
-// and a command line in error with the usage on standard error (status 2),
-// and then says Run::Exit. With QtOptions::StillIn, `example` is left empty.
-CommandLine ReadCommandLine(int argc, char** argv, QtOptions qt);
-
-// Writes the files of a Run::Files command line, without a display, after
-// reading the command line once more on what the application left of it.
-// Returns the program's exit status: 0 when every file was written, 2 for a
-// command line in error, otherwise 1 after one line on standard error that
-// says what went wrong.
-int WriteExampleFiles(int argc, char** argv);
+// Writes the files of the Run::Files `command`, read from `argc` and `argv`,
+// without a display. Returns the program's exit status: 0 when every file
+// was written, otherwise 1 after one line on standard error that says what
+// went wrong.
+int WriteExampleFiles(const CommandLine& command, int argc, char** argv);
 
 // One line on standard error: the program's name and `message`, as the
 // program reports what went wrong before or without a window.

@@ -124,12 +124,11 @@ bool ShowLoaded(TForm1& form, const LoadedExample& loaded) {
 
 void OpenExample(TForm1& form) {
   if constexpr (InBrowser) {
-    // The browser's file picker; the file's bytes come later, and only when
-    // the user picks one.
-    QFileDialog::getOpenFileContent(
-        ExampleFilter(), [window = QPointer<TForm1>(&form)](const QString& name, const QByteArray& bytes) {
-          if (window && !name.isEmpty()) ShowLoaded(*window, ReadExampleBytes(name, bytes));
-        });
+    // The page's file picker; the example comes later, and only when the
+    // user picks a file.
+    PickExampleInPage([window = QPointer<TForm1>(&form)](const LoadedExample& loaded) {
+      if (window) ShowLoaded(*window, loaded);
+    });
   } else {
     const FileDialogSettingsGuard keepNoSettings;
     QFileDialog dialog(&form, ContextMenuText::tr("Open example"), LastFolder(), ExampleFilter());

@@ -6,6 +6,13 @@
 #include <QFileInfo>
 #include <string_view>
 
+#ifndef Q_OS_WIN
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "main_window.h"
 #include "model_texts.h"
 
@@ -29,18 +36,46 @@ QByteArray ExampleFileBytes(const TForm1& form) {
 LoadedExample LoadExampleFile(const QString& path) {
   const QFileInfo info(path);
   const QString name = QDir::toNativeSeparators(info.absoluteFilePath());
-  if (info.isDir()) return Failure(name, ExampleFilesText::tr("that is a folder"));
-  if (!info.exists()) return Failure(name, ExampleFilesText::tr("there is no such file"));
-
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return Failure(name, ExampleFilesText::tr("it cannot be read (%1)").arg(file.errorString()));
   // One byte more than an example may have is enough to tell that it is too
   // large.
-  const QByteArray bytes = file.read(static_cast<qint64>(ExampleMaxBytes) + 1);
-  if (file.error() != QFileDevice::NoError)
-    return Failure(name, ExampleFilesText::tr("it cannot be read (%1)").arg(file.errorString()));
+  constexpr qint64 limit = static_cast<qint64>(ExampleMaxBytes) + 1;
+#ifdef Q_OS_WIN
+  if (info.isDir()) return Failure(name, ExampleFilesText::tr("that is a folder"));
+  if (!info.exists()) return Failure(name, ExampleFilesText::tr("there is no such file"));
+  if (!info.isFile()) return Failure(name, ExampleFilesText::tr("that is not a regular file"));
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return ExampleNotRead(name, file.errorString());
+#else
+  // Opened without waiting (a pipe would wait for a writer, a terminal could
+  // become the program's), and judged by what was opened, not by the name,
+  // which may name something else a moment later.
+  const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) {
+    const int error = errno;
+    if (error == ENOENT) return Failure(name, ExampleFilesText::tr("there is no such file"));
+    return ExampleNotRead(name, qt_error_string(error));
+  }
+  QFile file;
+  if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(descriptor);
+    return ExampleNotRead(name, file.errorString());
+  }
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0) return ExampleNotRead(name, qt_error_string(errno));
+  if (S_ISDIR(status.st_mode)) return Failure(name, ExampleFilesText::tr("that is a folder"));
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+    return Failure(name, ExampleFilesText::tr("that is a device, not a regular file"));
+  if (S_ISFIFO(status.st_mode)) return Failure(name, ExampleFilesText::tr("that is a pipe, not a regular file"));
+  if (S_ISSOCK(status.st_mode)) return Failure(name, ExampleFilesText::tr("that is a socket, not a regular file"));
+  if (!S_ISREG(status.st_mode)) return Failure(name, ExampleFilesText::tr("that is not a regular file"));
+#endif
+  const QByteArray bytes = file.read(limit);
+  if (file.error() != QFileDevice::NoError) return ExampleNotRead(name, file.errorString());
   return ReadExampleBytes(name, bytes);
+}
+
+LoadedExample ExampleNotRead(const QString& name, const QString& reason) {
+  return Failure(name, ExampleFilesText::tr("it cannot be read (%1)").arg(reason));
 }
 
 LoadedExample ReadExampleBytes(const QString& name, const QByteArray& bytes) {

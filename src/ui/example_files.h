@@ -16,7 +16,9 @@ class TForm1;
 QByteArray ExampleFileBytes(const TForm1& form);
 
 // The example in the file at `path`, or else one sentence that names the
-// file and says what is wrong with it or why it cannot be read.
+// file and says what is wrong with it or why it cannot be read. Only a
+// regular file is read, and of it no more than an example may have and one
+// byte: a pipe, a device or a folder is refused at once, without waiting.
 struct LoadedExample {
   std::optional<Example> example;
   QString error;
@@ -28,3 +30,7 @@ LoadedExample LoadExampleFile(const QString& path);
 // user knows it: the path, or the name a browser gives a file the user
 // picked).
 LoadedExample ReadExampleBytes(const QString& name, const QByteArray& bytes);
+
+// The same sentence for a file named `name` that could not be read, for
+// `reason` (the system's or the browser's words).
+LoadedExample ExampleNotRead(const QString& name, const QString& reason);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the built program on a real X server (Xvfb), with no offscreen
 # platform, drives it with real input, closes it and checks its exit status.
-# The display is named with Qt's -display while DISPLAY is unset, among Qt
-# options that this platform passes over.
+# The display is named with Qt's -display while DISPLAY is unset, among other
+# options of Qt's that change nothing the driver sees.
 # Usage: real_display_test.sh PROGRAM DRIVER
 set -euo pipefail
 . "$(dirname "$0")/../support/xvfb.sh"
@@ -21,7 +21,7 @@ trap cleanup EXIT
 start_xvfb "$workdir" 1024x768x24 || exit 1
 export DISPLAY=$xvfb_display
 
-env -u DISPLAY "$program" -display "$DISPLAY" -dialogs=none -fontengine=freetype > "$workdir/app.log" 2>&1 &
+env -u DISPLAY "$program" -display "$DISPLAY" -name tarnwick --nograb -style=fusion > "$workdir/app.log" 2>&1 &
 app_pid=$!
 
 if ! "$driver" Ostrelle; then

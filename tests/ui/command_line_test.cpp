@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "command_line.h"
 #include "example_files.h"
 #include "export.h"
@@ -94,13 +99,32 @@ TEST_F(CommandLine, ErrorsGiveOneLineAndAStatus) {
   ASSERT_TRUE(good.open(QIODevice::WriteOnly));
   good.write(ExampleFileBytes(*form));
   good.close();
+  const QByteArray goodBytes = Contents(good.fileName());
+  ASSERT_TRUE(QDir(folder.path()).mkdir("a folder"));
+#ifndef Q_OS_WIN
+  ASSERT_TRUE(QFile::link(good.fileName(), Path("link.tarnwick")));
+  const QByteArray hardLink = QFile::encodeName(Path("hard.tarnwick"));
+  ASSERT_EQ(::link(QFile::encodeName(good.fileName()).constData(), hardLink.constData()), 0);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo.tarnwick")).constData(), 0600), 0);
+#endif
+  const auto cannotOpen = [](const QString& path, const char* why) {
+    return "tarnwick: Could not open the example \u201c" + QDir::toNativeSeparators(path) + "\u201d: " + why + ".\n";
+  };
+  const auto usage = [](const char* error) { return "tarnwick: " + QString::fromUtf8(error) + ".\n\nUsage: tarnwick"; };
+  const auto overExample = [](const char* option, const QString& path) {
+    return QStringLiteral("tarnwick: %1 %2 is the example itself: give another file to write\nTry 'tarnwick --help'")
+        .arg(QString::fromLatin1(option), path);
+  };
 
-  const struct {
+  const QString outAgain = folder.path() + "/../" + QFileInfo(folder.path()).fileName() + "/out";  // Path("out")
+
+  struct Case {
     const char* what;
     QStringList arguments;
     int status;
     QString error;  // how standard error begins
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"a bad example", {"--example", bad.fileName(), "--save-population", Path("out.csv")}, 1,
        "tarnwick: Could not open the example \u201c" + QDir::toNativeSeparators(bad.fileName()) +
            "\u201d: it is an example of version 9, written by a newer Tarnwick; this one reads version 1.\n"},
@@ -108,12 +132,30 @@ TEST_F(CommandLine, ErrorsGiveOneLineAndAStatus) {
        "tarnwick: Could not open the example"},
       {"a folder that is not there", {"--example", good.fileName(), "--save-population", Path("no/out.csv")}, 1,
        "tarnwick: Could not save the population to"},
-      // Known once Qt has taken its own options, which may have values: --seed
-      // is not one of them, and neither example is a value.
+      {"a folder", {"--example", Path("a folder"), "--save-table", Path("out.tsv")}, 1,
+       cannotOpen(Path("a folder"), "that is a folder")},
+      // Qt's options may have values: --seed is not one of them, and neither
+      // example is a value. Told with a display and without one, and before
+      // the help or the version is given.
       {"an unknown option", {"-platform", "offscreen", "--seed", "5"}, 2,
        "tarnwick: Unknown option 'seed'.\n\nUsage: tarnwick [options] [FILE]\n"},
       {"an unknown option, writing files", {"--example", good.fileName(), "--save-table", Path("out.tsv"), "--seed", "5"}, 2,
        "tarnwick: Unknown option 'seed'.\n"},
+      {"an unknown option, no display", {"--no-such-option"}, 2, usage("Unknown option 'no-such-option'")},
+      {"an unknown option before the version", {"--no-such-option", "--version"}, 2,
+       usage("Unknown option 'no-such-option'")},
+      {"an unknown option after the help", {"-display", ":1", "-h", "-dialogs=none"}, 2,
+       usage("Unknown option 'dialogs'")},
+      // Nothing is written over the example, nor both files into one.
+      {"the table over the example", {"--example", good.fileName(), "--save-table", good.fileName()}, 2,
+       overExample("--save-table", good.fileName())},
+      {"the population over the example by another path",
+       {"--example", good.fileName(), "--save-population", folder.path() + "/./good.tarnwick"}, 2,
+       overExample("--save-population", folder.path() + "/./good.tarnwick")},
+      {"both into one file, not there yet",
+       {"--example", good.fileName(), "--save-population", Path("out"), "--save-table", outAgain}, 2,
+       "tarnwick: --save-population and --save-table name one file, " + outAgain +
+           ": give each its own\nTry 'tarnwick --help'"},
       {"a missing value", {"-display", ":0", "--example"}, 2, "tarnwick: Missing value after '--example'.\n"},
       {"writing without an example", {"--save-table", Path("out.tsv")}, 2,
        "tarnwick: --save-population and --save-table need --example FILE\n"},
@@ -122,6 +164,19 @@ TEST_F(CommandLine, ErrorsGiveOneLineAndAStatus) {
       {"two examples", {"-platform", "offscreen", good.fileName(), bad.fileName()}, 2,
        "tarnwick: one example at a time, not 2\n"},
   };
+#ifndef Q_OS_WIN
+  cases.insert(cases.end(), {
+      // Refused at once, without waiting for a writer or reading without end.
+      {"a pipe", {"--example", Path("fifo.tarnwick"), "--save-table", Path("out.tsv")}, 1,
+       cannotOpen(Path("fifo.tarnwick"), "that is a pipe, not a regular file")},
+      {"a device", {"--example", "/dev/zero", "--save-table", Path("out.tsv")}, 1,
+       cannotOpen("/dev/zero", "that is a device, not a regular file")},
+      {"the example by a symbolic link", {"--example", Path("link.tarnwick"), "--save-table", good.fileName()}, 2,
+       overExample("--save-table", good.fileName())},
+      {"the example by a hard link", {"--example", good.fileName(), "--save-population", Path("hard.tarnwick")}, 2,
+       overExample("--save-population", Path("hard.tarnwick"))},
+  });
+#endif
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const Outcome run = Tarnwick(c.arguments);
@@ -134,7 +189,12 @@ TEST_F(CommandLine, ErrorsGiveOneLineAndAStatus) {
     EXPECT_EQ(run.out, QByteArray());
   }
   // Nothing was written.
-  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"bad.tarnwick", "good.tarnwick"}));
+  QStringList files = {"bad.tarnwick", "good.tarnwick"};
+#ifndef Q_OS_WIN
+  files << "hard.tarnwick" << "link.tarnwick";
+#endif
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name), files);
+  EXPECT_EQ(Contents(good.fileName()), goodBytes);
 }
 
 // The error line quotes the file's name as the user gave it. Its control
@@ -157,18 +217,22 @@ TEST_F(CommandLine, QtsOwnOptionsAreLeftToQt) {
   example.close();
 
   // Qt takes those it knows with their values (a title that is not an
-  // example, a style), and passes over those of other platforms; a platform
-  // that needs a display does not make writing files need one.
-  const Outcome run = Tarnwick({"-qwindowtitle", "Two genes", "-dialogs=none", "--example", example.fileName(),
-                                "-fontengine=freetype", "--style", "Fusion", "-reverse", "-platform", "xcb",
-                                "--save-table", Path("t.tsv")});
+  // example, a style), and passes over those of other platforms with theirs
+  // (X11's display is no example either); a platform that needs a display
+  // does not make writing files need one.
+  const Outcome run = Tarnwick({"-qwindowtitle", "Two genes", "-display", ":1", "--example", example.fileName(),
+                                "-qwindowgeometry", "100x100", "--style", "Fusion", "-reverse", "-style=fusion",
+                                "-platform", "xcb", "--save-table", Path("t.tsv")});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, QByteArray());
   EXPECT_EQ(Contents(Path("t.tsv")), TableText(*form).toUtf8());
 
   // The help and the version need no display, whatever display or platform
   // the command line names.
-  for (const QStringList& arguments : {QStringList{"-display", ":99", "--help"}, QStringList{"-platform", "xcb", "-h"}}) {
+  for (const QStringList& arguments :
+       {QStringList{"-display", ":99", "--help"}, QStringList{"-platform", "xcb", "-h"},
+        QStringList{"-platform", "offscreen", "-display", ":1", "--platform", "offscreen", "-style", "fusion",
+                    "-reverse", "-qwindowgeometry", "100x100", "--help"}}) {
     const Outcome help = Tarnwick(arguments);
     EXPECT_EQ(help.status, 0) << arguments.join(' ').toStdString();
     EXPECT_TRUE(help.out.startsWith("Usage: tarnwick [options] [FILE]\n")) << help.err.toStdString();
@@ -202,6 +266,9 @@ TEST(CommandLineTexts, GoThroughTheTranslator) {
   const std::vector<std::vector<const char*>> commandLines = {
       {"--help"},  {"--version"}, {"--save-table", "out.tsv"}, {"--example", "lesson.tarnwick"},
       {"one.tarnwick", "two.tarnwick"}, {"--example"},
+      // Files named as the program, whose name the check passes over.
+      {"--example", "tarnwick.tarnwick", "--save-table", "tarnwick.tarnwick"},
+      {"--example", "lesson.tarnwick", "--save-table", "tarnwick", "--save-population", "tarnwick"},
   };
   static const QRegularExpression namesAndOptions(QStringLiteral("\\btarnwick\\b|(?<!\\w)--?[a-z][a-z-]*"));
   for (const std::vector<const char*>& commandLine : commandLines) {
@@ -209,7 +276,7 @@ TEST(CommandLineTexts, GoThroughTheTranslator) {
     for (const char* argument : commandLine) argv.push_back(const_cast<char*>(argument));
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    const ::CommandLine read = ReadCommandLine(static_cast<int>(argv.size()), argv.data(), QtOptions::TakenOut);
+    const ::CommandLine read = ReadCommandLine(static_cast<int>(argv.size()), argv.data());
     const std::string printed = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
     SCOPED_TRACE(printed);
     EXPECT_EQ(read.run, ::CommandLine::Run::Exit);

@@ -17,6 +17,16 @@
 #include <utility>
 #include <vector>
 
+#ifndef Q_OS_WIN
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#endif
+
 #include "bar_encoding.h"
 #include "command_line.h"
 #include "context_menu.h"
@@ -103,6 +113,53 @@ QString Write(const QTemporaryDir& folder, const QString& name, const QByteArray
   file.write(bytes);
   return path;
 }
+
+#ifndef Q_OS_WIN
+// A pipe that nothing writes to. A program that would wait on it (to open
+// it, or to read it) is let go after a generous while by a writer that opens
+// it and closes it again, so that such a fault fails the test rather than
+// hanging it.
+class UnwrittenPipe {
+ public:
+  explicit UnwrittenPipe(const QString& path) : path_(QFile::encodeName(path)) {
+    EXPECT_EQ(::mkfifo(path_.constData(), 0600), 0);
+    guard_ = std::thread([this] {
+      std::unique_lock lock(mutex_);
+      if (ended_.wait_for(lock, std::chrono::seconds(30), [this] { return done_; })) return;
+      // Opening without waiting succeeds once a reader is on the other end;
+      // closing again ends what the reader reads.
+      while (!done_) {
+        const int descriptor = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor >= 0) {
+          waitedOn_ = true;
+          ::close(descriptor);
+        }
+        ended_.wait_for(lock, std::chrono::milliseconds(100), [this] { return done_; });
+      }
+    });
+  }
+  ~UnwrittenPipe() {
+    {
+      const std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    ended_.notify_all();
+    guard_.join();
+  }
+  // Whether the program waited on the pipe and had to be let go.
+  bool WaitedOn() {
+    const std::lock_guard lock(mutex_);
+    return waitedOn_;
+  }
+
+ private:
+  const QByteArray path_;
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  bool done_ = false, waitedOn_ = false;
+  std::thread guard_;
+};
+#endif
 
 class Examples : public FreshWindow {
  protected:
@@ -194,6 +251,12 @@ TEST_F(Examples, BadFilesChangeNothingAndNameTheFileAndTheFault) {
   // process's own memory file cannot be read from its start.
   cases.push_back({"unreadable", "/proc/self/mem", "it cannot be read"});
 #endif
+#ifndef Q_OS_WIN
+  // Refused at once: neither waiting for a writer nor reading without end.
+  UnwrittenPipe pipe(folder.filePath("pipe.tarnwick"));
+  cases.push_back({"a pipe", folder.filePath("pipe.tarnwick"), "that is a pipe, not a regular file"});
+  cases.push_back({"a device", "/dev/zero", "that is a device, not a regular file"});
+#endif
   const WindowState before = Snapshot(*form);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -207,6 +270,9 @@ TEST_F(Examples, BadFilesChangeNothingAndNameTheFileAndTheFault) {
     EXPECT_TRUE(text.endsWith(". The window is unchanged.")) << text.toStdString();
     ExpectSame(Snapshot(*form), before);
   }
+#ifndef Q_OS_WIN
+  EXPECT_FALSE(pipe.WaitedOn());
+#endif
 }
 
 // What the file names is shown as it is written, in the box of the command
