@@ -266,7 +266,7 @@ fuzz: deps fuzz-deps $(FUZZ)/CMakeCache.txt
 	    $(FUZZ)/tests/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	    -dict=tests/fuzz/example.dict -artifact_prefix=$(FUZZ)/artifacts/$$t- \
 	    $(FUZZ)/corpus/$$t $(FUZZ)/seeds/$$t 2>$(FUZZ)/$$t.log; \
-	  status=$$?; grep -E '^(stat::|Done|INFO: Seed|#[0-9]+ +DONE)' $(FUZZ)/$$t.log; \
+	  status=$$?; grep -E '^(stat::|Done|INFO: Seed|#[0-9]+[[:space:]]+DONE)' $(FUZZ)/$$t.log; \
 	  if [ $$status != 0 ]; then tail -n 60 $(FUZZ)/$$t.log; \
 	    echo "$$t failed: its input is in $(FUZZ)/artifacts/, its log in $(FUZZ)/$$t.log"; exit 1; fi; \
 	done

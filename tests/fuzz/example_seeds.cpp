@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
       {"newer-version", Replaced(good, "\"version\": 1", "\"version\": 2")},
       {"missing-key", Replaced(good, "  \"scale_bar\": 3,\n", "")},
       {"unknown-nested-key", Replaced(good, "\"p_bar\": 20}", "\"p_bar\": 20, \"q_bar\": 80}")},
+      {"unknown-key-escape", Replaced(good, "\"p_bar\": 20}", "\"p_bar\": 20, \"q\\u001b[31mbar\": 1}")},
       {"key-twice", Replaced(good, "\"scale_bar\": 3,", "\"scale_bar\": 3, \"scale_bar\": 4,")},
       {"out-of-range", Replaced(good, "\"a_bar\": 40", "\"a_bar\": 101")},
       {"fraction", Replaced(good, "\"scale_bar\": 3", "\"scale_bar\": 3.5e-1")},
