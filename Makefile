@@ -75,7 +75,7 @@ test: build
 	@if packaging/cross-qt.sh web --check 2>/dev/null; then $(MAKE) --no-print-directory test-web; \
 	else echo "Browser tests skipped: no Qt for WebAssembly (make web builds it once, about an hour)"; fi
 	@if command -v clang++ >/dev/null && [ -f "$(FUZZ_RUNTIME)" ]; then \
-	  $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=20; \
+	  rm -rf $(FUZZ)/short-corpus && $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=20 FUZZ_CORPUS=$(FUZZ)/short-corpus; \
 	else echo "Fuzzing skipped: no clang++ or no libFuzzer (make fuzz installs them)"; fi
 
 bench: build
@@ -239,13 +239,15 @@ bench-web: build web web-browser-deps
 # The example reader and the command line's file handling under clang's
 # libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer
 # (tests/fuzz/), each for FUZZ_SECONDS, from the seeds that example_seeds
-# writes and the corpus kept in build-fuzz/corpus/ from earlier runs. A
+# writes and the corpus kept in build-fuzz/corpus/ from earlier runs (the
+# short run of `make test` starts from the seeds alone each time). A
 # crash, a sanitizer's report or a broken property fails make and leaves the
 # input that caused it in build-fuzz/artifacts/; replay it with
 # `build-fuzz/tests/fuzz/TARGET FILE`.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ          := build-fuzz
 FUZZ_SECONDS  ?= 120
+FUZZ_CORPUS   ?= $(FUZZ)/corpus
 FUZZ_TARGETS  := example_reader_fuzz command_line_fuzz
 FUZZ_RUNTIME   = $$(clang++ -print-runtime-dir)/libclang_rt.fuzzer-$$(uname -m).a
 
@@ -261,11 +263,11 @@ fuzz: deps fuzz-deps $(FUZZ)/CMakeCache.txt
 	rm -rf $(FUZZ)/seeds && $(FUZZ)/tests/fuzz/example_seeds $(addprefix $(FUZZ)/seeds/,$(FUZZ_TARGETS))
 	@mkdir -p $(FUZZ)/artifacts
 	@for t in $(FUZZ_TARGETS); do \
-	  mkdir -p $(FUZZ)/corpus/$$t; echo "$$t for $(FUZZ_SECONDS) s"; \
+	  mkdir -p $(FUZZ_CORPUS)/$$t; echo "$$t for $(FUZZ_SECONDS) s"; \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	    $(FUZZ)/tests/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	    -dict=tests/fuzz/example.dict -artifact_prefix=$(FUZZ)/artifacts/$$t- \
-	    $(FUZZ)/corpus/$$t $(FUZZ)/seeds/$$t 2>$(FUZZ)/$$t.log; \
+	    $(FUZZ_CORPUS)/$$t $(FUZZ)/seeds/$$t 2>$(FUZZ)/$$t.log; \
 	  status=$$?; grep -E '^(stat::|Done|INFO: Seed|#[0-9]+[[:space:]]+DONE)' $(FUZZ)/$$t.log; \
 	  if [ $$status != 0 ]; then tail -n 60 $(FUZZ)/$$t.log; \
 	    echo "$$t failed: its input is in $(FUZZ)/artifacts/, its log in $(FUZZ)/$$t.log"; exit 1; fi; \
