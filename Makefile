@@ -15,7 +15,7 @@ SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
         windows-deps windows-qt windows test-windows bench-windows \
         test-soft bench-soft check-soft-extended compare-logarithm arm64-deps test-arm64 bench-arm64 \
         web-deps web-qt web test-web web-suites-deps test-web-suites \
-        web-browser-deps test-web-browser bench-web
+        web-browser-deps test-web-browser bench-web fuzz-deps fuzz
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -74,6 +74,9 @@ test: build
 	else echo "Windows tests skipped: no cross-built Qt (make windows builds it once, about half an hour)"; fi
 	@if packaging/cross-qt.sh web --check 2>/dev/null; then $(MAKE) --no-print-directory test-web; \
 	else echo "Browser tests skipped: no Qt for WebAssembly (make web builds it once, about an hour)"; fi
+	@if command -v clang++ >/dev/null && [ -f "$(FUZZ_RUNTIME)" ]; then \
+	  rm -rf $(FUZZ)/short-corpus && $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=20 FUZZ_CORPUS=$(FUZZ)/short-corpus; \
+	else echo "Fuzzing skipped: no clang++ or no libFuzzer (make fuzz installs them)"; fi
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true; done
@@ -232,6 +235,44 @@ bench-web: build web web-browser-deps
 	  --benchmark_filter='StartUpToFirstPaint|ScrollBarChangeWholeCycle' $(BENCH_FLAGS)
 	node tests/web/bench.mjs --page $(WEB_PAGE) --source .
 
+# ---------------------------------------------------------------- Fuzzing
+# The example reader and the command line's file handling under clang's
+# libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer
+# (tests/fuzz/), each for FUZZ_SECONDS, from the seeds that example_seeds
+# writes and the corpus kept in build-fuzz/corpus/ from earlier runs (the
+# short run of `make test` starts from the seeds alone each time). A
+# crash, a sanitizer's report or a broken property fails make and leaves the
+# input that caused it in build-fuzz/artifacts/; replay it with
+# `build-fuzz/tests/fuzz/TARGET FILE`.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+FUZZ          := build-fuzz
+FUZZ_SECONDS  ?= 120
+FUZZ_CORPUS   ?= $(FUZZ)/corpus
+FUZZ_TARGETS  := example_reader_fuzz command_line_fuzz
+FUZZ_RUNTIME   = $$(clang++ -print-runtime-dir)/libclang_rt.fuzzer-$$(uname -m).a
+
+fuzz-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"
+
+$(FUZZ)/CMakeCache.txt: | deps fuzz-deps
+	CXX=clang++ cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_FUZZ=ON -DBUILD_TESTING=OFF \
+	  $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+fuzz: deps fuzz-deps $(FUZZ)/CMakeCache.txt
+	cmake --build $(FUZZ) -j $(JOBS) --target $(FUZZ_TARGETS) example_seeds
+	rm -rf $(FUZZ)/seeds && $(FUZZ)/tests/fuzz/example_seeds $(addprefix $(FUZZ)/seeds/,$(FUZZ_TARGETS))
+	@mkdir -p $(FUZZ)/artifacts
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_CORPUS)/$$t; echo "$$t for $(FUZZ_SECONDS) s"; \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	    $(FUZZ)/tests/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -dict=tests/fuzz/example.dict -artifact_prefix=$(FUZZ)/artifacts/$$t- \
+	    $(FUZZ_CORPUS)/$$t $(FUZZ)/seeds/$$t 2>$(FUZZ)/$$t.log; \
+	  status=$$?; grep -E '^(stat::|Done|INFO: Seed|#[0-9]+[[:space:]]+DONE)' $(FUZZ)/$$t.log; \
+	  if [ $$status != 0 ]; then tail -n 60 $(FUZZ)/$$t.log; \
+	    echo "$$t failed: its input is in $(FUZZ)/artifacts/, its log in $(FUZZ)/$$t.log"; exit 1; fi; \
+	done
+
 # ---------------------------------------------------------------- Extended
 # Extended is the x87 format: the hardware's long double on x86, a software
 # type (SoftExtended) elsewhere. Here the software type is built on this x86
@@ -302,4 +343,4 @@ bench-arm64: arm64-deps
 	  $(ARM64)/bench/bench_model $(BENCH_FLAGS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(SOFT) $(ARM64) $(WINDOWS) $(WEB_SUITES) $(WEB)
+	rm -rf $(BUILD) $(BUILD)-asan $(SOFT) $(ARM64) $(WINDOWS) $(WEB_SUITES) $(WEB) $(FUZZ)

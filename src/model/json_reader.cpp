@@ -1,5 +1,7 @@
 #include "json_reader.h"
 
+#include <utility>
+
 namespace {
 
 // The syntax faults.
@@ -119,7 +121,7 @@ class Parser {
       SkipSpace();
       Expect(':', "\":\"");
       SkipSpace();
-      object.members.emplace_back(std::move(key), Value(depth + 1));
+      object.members.push_back({std::move(key), Value(depth + 1)});
     });
     return object;
   }

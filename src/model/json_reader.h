@@ -8,10 +8,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "message.h"
+
+struct JsonMember;
 
 // A JSON value. Numbers keep the text they were written with.
 struct JsonValue {
@@ -19,7 +20,16 @@ struct JsonValue {
   Kind kind = Kind::Null;
   std::string text;  // a number as written, or a string's characters
   std::vector<JsonValue> items;
-  std::vector<std::pair<std::string, JsonValue>> members;  // in the order written
+  std::vector<JsonMember> members;  // in the order written
+};
+
+// A key of an object and its value, named as the std::pair it stands for.
+// A pair itself cannot be the vector's item here: clang (14) with
+// libstdc++ (12) instantiates its constructors' conditions on JsonValue while
+// JsonValue's own destructor still needs the pair complete, and stops.
+struct JsonMember {
+  std::string first;
+  JsonValue second;
 };
 
 // What the text is read as: its name for the messages, with either article

@@ -94,9 +94,11 @@ QAccessibleInterface* ExplainedAccessible(const QString& key, QObject* object) {
     const auto role = key == QLatin1String("TScrollBar") ? QAccessible::ScrollBar : QAccessible::Slider;
     return new BarAccessible(bar, role, *reading);
   }
-  if (widget == form->GenoBox)
+  // Known by name, not by the form's members: a window being built asks for
+  // its controls' interfaces before those members are set.
+  if (widget->objectName() == QLatin1String("GenoBox"))
     return new SummaryAccessible(widget, [form] { return PlotSummary(CurrentGene(*form)); });
-  if (widget == form->Panel8)
+  if (widget->objectName() == QLatin1String("Panel8"))
     return new SummaryAccessible(widget, [form] { return HistogramSummary(form->TrackBar1->Position()); });
   return nullptr;
 }
