@@ -182,13 +182,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const LoadedExample loaded = LoadExampleFile(command.example);
   FUZZ_CHECK(loaded.example.has_value() == accepted);
   if (!accepted) {
-    // One sentence that names the file and says why; a key of the file is
-    // quoted as it is (fuzz_checks.h), line breaks and all.
+    // One sentence that names the file and says why, on one line whatever
+    // the file's keys and values hold.
     const QString opening = QStringLiteral("Could not open the example \u201c%1\u201d: ")
                                 .arg(QDir::toNativeSeparators(QFileInfo(examplePath).absoluteFilePath()));
     const std::string error = loaded.error.toStdString();
     FUZZ_CHECK_WITH(loaded.error.startsWith(opening) && loaded.error.endsWith(QLatin1Char('.')), error);
-    if ((choice & ExampleIsFolder) || !QuotesAKeyOfTheFile(reading.fault)) FUZZ_CHECK_WITH(PrintableUtf8(error), error);
+    FUZZ_CHECK_WITH(PrintableUtf8(error), error);
     FUZZ_CHECK(Listing(root) == before);
     return 0;
   }

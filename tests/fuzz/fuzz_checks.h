@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -56,14 +55,9 @@ inline bool PrintableUtf8(std::string_view text) {
 
 // The one message of the example reader that quotes a key of the file as the
 // file writes it, whole and with any character its escapes stand for.
-inline bool QuotesAKeyOfTheFile(const Message& message) {
-  return message.text != nullptr && std::strcmp(message.text, "the key %1 is unknown") == 0;
-}
-
 // A fault of the example reader: every fixed text has the parts it names and
 // uses each of them, and what is quoted from the file is short and printable,
-// so that the whole reads as one line. A key of the file that the reader does
-// not know is still quoted as it is (QuotesAKeyOfTheFile).
+// so that the whole reads as one line.
 inline void CheckFaultParts(const Message& message) {
   if (message.text == nullptr) {
     FUZZ_CHECK_WITH(message.parts.empty(), message.value);
@@ -81,7 +75,6 @@ inline void CheckFaultParts(const Message& message) {
     used |= std::size_t{1} << n;
   }
   for (std::size_t n = 1; n <= message.parts.size(); ++n) FUZZ_CHECK_WITH(used & (std::size_t{1} << n), text);
-  if (QuotesAKeyOfTheFile(message)) return;
   for (const Message& part : message.parts) CheckFaultParts(part);
 }
 
@@ -93,5 +86,5 @@ inline void CheckFaultMessage(const Message& fault) {
   const std::string text = Text(fault);
   FUZZ_CHECK(!text.empty());
   FUZZ_CHECK_WITH(text.back() != '.', text);
-  if (!QuotesAKeyOfTheFile(fault)) FUZZ_CHECK_WITH(PrintableUtf8(text) && text.size() <= 400, text);
+  FUZZ_CHECK_WITH(PrintableUtf8(text) && text.size() <= 400, text);
 }
