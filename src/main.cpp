@@ -12,6 +12,7 @@
 #include "command_line.h"
 #include "context_menu.h"
 #include "controls.h"
+#include "example_links.h"
 #include "main_window.h"
 #include "program_icon.h"
 #include "window_placement.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
   // The application has taken its own options out of argv.
   const CommandLine command = ReadCommandLine(argc, argv, QtOptions::TakenOut);
   if (command.run == CommandLine::Run::Exit) return command.exitStatus;
+  UsePageAddress(command.pageAddress);
   QApplication::setApplicationName(QStringLiteral("Tarnwick"));
   QApplication::setWindowIcon(ProgramIcon());
   UseFixedStyle();

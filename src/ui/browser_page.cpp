@@ -4,16 +4,20 @@
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QFont>
+#include <QPointer>
 #include <QScreen>
 #include <QString>
 #include <QWidget>
 #include <cstddef>
 #include <string>
 #include <emscripten.h>
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include "command_line.h"
 #include "example_file.h"
+#include "example_link.h"
+#include "example_links.h"
 #include "main_window.h"
 
 using emscripten::val;
@@ -101,7 +105,22 @@ class ActiveStateDrawn : public QObject {
   QWidget& window_;
 };
 
+// The window that links given to the page open in.
+QPointer<TForm1>& PageWindow() {
+  static QPointer<TForm1> window;
+  return window;
+}
+
+// A link that the page was given after the program started: its address
+// changed after # (a click on another link to a window, or an address
+// typed), as the page's hashchange tells.
+void OpenLinkInPage(const std::string& address) {
+  if (TForm1* window = PageWindow()) OpenExampleLink(*window, QString::fromStdString(address));
+}
+
 }  // namespace
+
+EMSCRIPTEN_BINDINGS(tarnwick_page) { emscripten::function("tarnwickOpenLink", &OpenLinkInPage); }
 
 void ShowInPage(TForm1& window, const QString& example) {
   // Text as on Linux. The tooltips, menus and message boxes are in the
@@ -126,6 +145,10 @@ void ShowInPage(TForm1& window, const QString& example) {
   QApplication::processEvents();
 
   if (!example.isEmpty()) OpenExampleOnStart(window, example);
+  PageWindow() = &window;
+  QObject::connect(&window, &TForm1::ExampleChanged, &window, [&window] {
+    Page().call<void>("showExampleInAddress", ExampleLinkFragment(window.CurrentExample()));
+  });
   new FirstPaint(window);
   new ContextMenuAfterPress(&window);
   new ActiveStateDrawn(window);
@@ -138,3 +161,7 @@ void ShowInPage(TForm1& window, const QString& example) {
 void CopyTextInPage(const QString& text) { Page().call<void>("copyText", text.toStdString()); }
 
 void OpenHelpPage(const QString& section) { Page().call<void>("openHelp", section.toStdString()); }
+
+QString PageAddressInPage() {
+  return QString::fromStdString(val::global("location")["href"].as<std::string>());
+}

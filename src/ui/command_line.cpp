@@ -10,6 +10,8 @@
 
 #include "context_menu.h"
 #include "example_files.h"
+#include "example_link.h"
+#include "example_links.h"
 #include "export.h"
 #include "population_csv.h"
 #include "main_window.h"
@@ -77,8 +79,13 @@ CommandLine ReadCommandLine(int argc, char** argv, QtOptions qt) {
       QStringLiteral("save-table"),
       CommandLineText::tr("Writes the example's value table to %1, as \"Copy table\" copies it.").arg(tsvFile),
       tsvFile);
+  //: Stands for a web page's address in the help.
+  const QString url = CommandLineText::tr("URL");
+  const QCommandLineOption pageAddress(
+      QStringLiteral("page-address"),
+      CommandLineText::tr("Makes \"Copy link to this window\" link to Tarnwick's web page at %1.").arg(url), url);
   QStringList names;
-  for (const QCommandLineOption& option : {help, version, example, population, table}) {
+  for (const QCommandLineOption& option : {help, version, example, population, table, pageAddress}) {
     parser.addOption(option);
     names << option.names();
   }
@@ -136,6 +143,10 @@ CommandLine ReadCommandLine(int argc, char** argv, QtOptions qt) {
   const CommandLine::Run run = parser.isSet(example) ? CommandLine::Run::Files : CommandLine::Run::Window;
   if (qt == QtOptions::StillIn) return {run, 0, {}, {}, {}};
 
+  const QString page = parser.value(pageAddress);
+  if (parser.isSet(pageAddress) && !IsPageAddress(page))
+    return Misused(CommandLineText::tr("--page-address needs a web page's address, http:// or https://, not %1").arg(page));
+
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) return Misused(CommandLineText::tr("one example at a time, not %1").arg(files.size()));
   if (run == CommandLine::Run::Files) {
@@ -144,7 +155,7 @@ CommandLine ReadCommandLine(int argc, char** argv, QtOptions qt) {
                          .arg(parser.value(example), files.constFirst()));
     return {run, 0, parser.value(example), parser.value(population), parser.value(table)};
   }
-  return {run, 0, files.value(0), {}, {}};
+  return {run, 0, files.value(0), {}, {}, page};
 }
 
 int WriteExampleFiles(int argc, char** argv) {
@@ -191,7 +202,7 @@ int WriteExampleFiles(int argc, char** argv) {
 void PrintProgramError(const QString& message) { Print(stderr, QStringLiteral("tarnwick: %1\n").arg(message)); }
 
 void OpenExampleOnStart(TForm1& form, const QString& path) {
-  const LoadedExample loaded = LoadExampleFile(path);
+  const LoadedExample loaded = IsExampleLink(path.toStdString()) ? ReadLink(path) : LoadExampleFile(path);
   if (loaded.example) {
     form.ShowExample(*loaded.example);
     return;
