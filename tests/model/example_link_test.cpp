@@ -111,7 +111,7 @@ TEST(ExampleLink, DamagedAndHostileLinksSayWhatIsWrong) {
       {edited("scale=6", "scale=%zz"), "\"scale=%zz\" has a % that is not followed by two hexadecimal digits"},
       // Markup and control characters are shown cleaned and shortened, as
       // the file's values are; the window shows them as plain text.
-      {edited("gene=B", "gene=%3Cb%3Ebold%3C/b%3E%0A%00x"), "\"gene\" must be A or B, not \"<b>bold</b>  x\""},
+      {edited("gene=B", "gene=%3Cb%3Ebold%3C/b%3E%0A%1Bx"), "\"gene\" must be A or B, not \"<b>bold</b>  x\""},
       {good + "&%3Cscript%3Ealert(1)%3C/script%3E=1", "the key \"<script>alert(1)</script…\" is unknown"},
       {edited("show=B:A1A2", "show=" + std::string(500, 'x')),
        "\"show\" must be All, A:A2A2, A:A1A2, A:A1A1, B:A2A2, B:A1A2 or B:A1A1, not \"" + std::string(24, 'x') +

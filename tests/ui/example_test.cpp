@@ -411,8 +411,10 @@ TEST_F(Links, OpenedFromTheCommandLine) {
   UsePageAddress(page);
   const QString link = WindowLink(*form);
   const WindowState saved = Snapshot(*form);
+  DialogAnswers boxes;
   ASSERT_NO_FATAL_FAILURE(StartAfresh(form, [&](TForm1& f) { OpenExampleOnStart(f, link); }));
   ExpectSame(Snapshot(*form), saved);
+  EXPECT_EQ(boxes.messages, QStringList());
 }
 
 // The window says when its example has changed, once its event is handled:
@@ -421,7 +423,16 @@ TEST_F(Links, TheWindowSaysWhenItsExampleHasChanged) {
   QSignalSpy changed(form.get(), &TForm1::ExampleChanged);
   Example announced = form->CurrentExample();
   QObject::connect(form.get(), &TForm1::ExampleChanged, [&] { announced = form->CurrentExample(); });
-  int changes = 0;
+  // Gene B chosen where its bars stand as Gene A's: no bar moves.
+  QTest::keyClick(form->aBar, Qt::Key_Home);
+  QApplication::processEvents();
+  EXPECT_EQ(changed.count(), 1);
+  ClickGeneItem(*form, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(changed.count(), 2);
+  EXPECT_EQ(announced.currentGene, 2);
+
+  int changes = 2;
   for (const UserAction& action : RandomUserActions(60, 5)) {
     const Example before = form->CurrentExample();
     Play(*form, action);
@@ -432,6 +443,16 @@ TEST_F(Links, TheWindowSaysWhenItsExampleHasChanged) {
     EXPECT_EQ(changed.count(), changes);
   }
   EXPECT_GT(changes, 30);
+  // A window brought into the state of a link, where only the population
+  // differs: no control's handler runs.
+  Example later = form->CurrentExample();
+  later.population += 5;
+  later.generatorState = GeneratorStateBefore(later.population);
+  UsePageAddress(page);
+  ASSERT_TRUE(OpenExampleLink(*form, QString::fromStdString(ExampleLink(page.toStdString(), later))));
+  QApplication::processEvents();
+  EXPECT_EQ(changed.count(), ++changes);
+  EXPECT_EQ(announced, later);
   // A repaint changes nothing, and says nothing.
   form->GenoBox->repaint();
   QApplication::processEvents();
