@@ -12,6 +12,7 @@
 #include "command_line.h"
 #include "context_menu.h"
 #include "controls.h"
+#include "example_links.h"
 #include "main_window.h"
 #include "program_icon.h"
 #include "window_placement.h"
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
 #endif
 
   TApplication app(argc, argv);
+  UsePageAddress(command.pageAddress);
   QApplication::setApplicationName(QStringLiteral("Tarnwick"));
   QApplication::setWindowIcon(ProgramIcon());
   UseFixedStyle();

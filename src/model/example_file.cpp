@@ -1,11 +1,11 @@
 #include "example_file.h"
 
 #include <array>
-#include <charconv>
 #include <utility>
 #include <vector>
 
 #include "bar_encoding.h"
+#include "example_checks.h"
 #include "json_reader.h"
 #include "names.h"
 #include "random_source.h"
@@ -19,7 +19,7 @@ std::uint32_t GeneratorStateBefore(std::int64_t population) {
 namespace {
 
 constexpr std::string_view FormatName = "tarnwick-example";
-constexpr std::int64_t FormatVersion = 1;
+constexpr std::int64_t FormatVersion = ExampleFormatVersion;
 
 constexpr std::array<std::string_view, 2> GeneKeys = {"gene_a", "gene_b"};
 
@@ -73,38 +73,11 @@ struct Fault {
 
 // ------------------------------------------------------------ checking
 
-// A text of the file, a key or a value alike, as a message quotes it: its
-// first 24 characters, then "…" when there are more, each control character
-// (U+0000 to U+001F, U+007F to U+009F) a space. The message stays short and
-// on one line whatever the file holds. The text is UTF-8 (the JSON reader
-// has checked it).
-std::string Excerpt(std::string_view text) {
-  constexpr std::size_t MaxCharacters = 24;
-  std::string shown;
-  std::size_t characters = 0;
-  for (std::size_t i = 0, length = 1; i < text.size(); i += length) {
-    for (length = 1; i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80;)
-      ++length;
-    if (++characters > MaxCharacters) {
-      shown += "…";
-      break;
-    }
-    const auto byte = static_cast<unsigned char>(text[i]);
-    const bool control = byte < 0x20 || byte == 0x7F ||
-                         (byte == 0xC2 && length == 2 && static_cast<unsigned char>(text[i + 1]) < 0xA0);
-    if (control)
-      shown += ' ';
-    else
-      shown += text.substr(i, length);
-  }
-  return shown;
-}
-
 // A value as it may be quoted in a message: a number as written, a text in
-// double quotes.
+// double quotes, each short and on one line.
 Message Shown(const JsonValue& value) {
   if (value.kind == JsonValue::Kind::Number) return Value(Excerpt(value.text));
-  return Value(Quoted(Excerpt(value.text)));
+  return ShownText(value.text);
 }
 
 Message KindName(JsonValue::Kind kind) {
@@ -119,29 +92,20 @@ Message KindName(JsonValue::Kind kind) {
   return Say("a group of keys");
 }
 
-// The choices "x", "y" or "z": each pair of the last two joined by "or",
-// those before by commas.
-Message OneOf(const std::vector<Message>& choices, std::size_t from = 0) {
-  if (from + 1 == choices.size()) return choices[from];
-  if (from + 2 == choices.size()) return Say("%1 or %2", {choices[from], choices[from + 1]});
-  return Say("%1, %2", {choices[from], OneOf(choices, from + 1)});
-}
-
 // The keys of one JSON object, each taken once.
 class Keys {
  public:
   Keys(const JsonValue& object, std::string prefix) : object_(object), prefix_(std::move(prefix)) {}
 
-  // The key with the keys it lies in, quoted as values are: a key that the
-  // file holds and the program does not know may be anything.
-  Message Path(std::string_view key) const { return Value(Quoted(Excerpt(prefix_ + std::string(key)))); }
+  // The key with the keys it lies in.
+  Message Path(std::string_view key) const { return KeyName(prefix_ + std::string(key)); }
 
   // The value of `key`, or nothing; a key written twice is a fault.
   const JsonValue* Find(std::string_view key) {
     const JsonValue* found = nullptr;
     for (const auto& [name, value] : object_.members) {
       if (name != key) continue;
-      if (found != nullptr) throw Fault{Say("the key %1 appears twice", {Path(key)})};
+      if (found != nullptr) throw Fault{KeyTwice(Path(key))};
       found = &value;
     }
     taken_.emplace_back(key);
@@ -150,24 +114,17 @@ class Keys {
 
   const JsonValue& Get(std::string_view key) {
     const JsonValue* value = Find(key);
-    if (value == nullptr) throw Fault{Say("the key %1 is missing", {Path(key)})};
+    if (value == nullptr) throw Fault{KeyMissing(Path(key))};
     return *value;
   }
 
   std::int64_t Integer(std::string_view key, std::int64_t min, std::int64_t max) {
     const JsonValue& value = Get(key);
-    const Message range = min == max ? Value(std::to_string(min))
-                                     : Say("a whole number from %1 to %2",
-                                           {Value(std::to_string(min)), Value(std::to_string(max))});
     if (value.kind != JsonValue::Kind::Number)
-      throw Fault{Say("%1 must be %2, not %3", {Path(key), range, KindName(value.kind)})};
-    std::int64_t number = 0;
-    const char* first = value.text.data();
-    const char* last = first + value.text.size();
-    const auto [end, error] = std::from_chars(first, last, number);
-    if (error != std::errc{} || end != last || number < min || number > max)
-      throw Fault{Say("%1 is %2, but must be %3", {Path(key), Shown(value), range})};
-    return number;
+      throw Fault{NotAllowed(Path(key), WholeNumbers(min, max), KindName(value.kind))};
+    const std::optional<std::int64_t> number = WholeNumberIn(value.text, min, max);
+    if (!number) throw Fault{OutOfRange(Path(key), Shown(value), min, max)};
+    return *number;
   }
 
   // The index of the value of `key` among `choices`.
@@ -179,9 +136,8 @@ class Keys {
         if (value.text == choices[i]) return i;
     std::vector<Message> allowed;
     for (const Name& choice : choices) allowed.push_back(Value(Quoted(choice)));
-    throw Fault{Say("%1 must be %2, not %3", {Path(key), OneOf(allowed),
-                                               value.kind == JsonValue::Kind::String ? Shown(value)
-                                                                                    : KindName(value.kind)})};
+    throw Fault{NotAllowed(Path(key), OneOf(allowed),
+                           value.kind == JsonValue::Kind::String ? Shown(value) : KindName(value.kind))};
   }
 
   const JsonValue& Group(std::string_view key) {
@@ -196,7 +152,7 @@ class Keys {
     for (const auto& member : object_.members) {
       bool known = false;
       for (const std::string& key : taken_) known = known || member.first == key;
-      if (!known) throw Fault{Say("the key %1 is unknown", {Path(member.first)})};
+      if (!known) throw Fault{KeyUnknown(Path(member.first))};
     }
   }
 
@@ -215,13 +171,8 @@ Example Check(const JsonValue& document) {
   if (format == nullptr || format->kind != JsonValue::Kind::String || format->text != FormatName)
     throw Fault{notExample};
   const JsonValue& version = top.Get("version");
-  if (version.kind == JsonValue::Kind::Number) {
-    std::int64_t number = 0;
-    const auto [end, error] = std::from_chars(version.text.data(), version.text.data() + version.text.size(), number);
-    if (error == std::errc{} && end == version.text.data() + version.text.size() && number > FormatVersion)
-      throw Fault{Say("it is an example of version %1, written by a newer Tarnwick; this one reads version %2",
-                      {Value(version.text), Value(std::to_string(FormatVersion))})};
-  }
+  if (version.kind == JsonValue::Kind::Number && WholeNumberIn(version.text, FormatVersion + 1, INT64_MAX))
+    throw Fault{NewerVersion(version.text, FormatVersion)};
   top.Integer("version", FormatVersion, FormatVersion);
 
   Example e;
@@ -259,8 +210,7 @@ Example Check(const JsonValue& document) {
 ExampleReading ReadExample(std::string_view text) {
   try {
     if (text.size() > ExampleMaxBytes)
-      throw Fault{Say("it is larger than %1 KiB, far more than an example takes",
-                      {Value(std::to_string(ExampleMaxBytes / 1024))})};
+      throw Fault{TooLarge()};
     // A byte order mark, as some editors write one, is not part of the text.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) throw Fault{Say("it is empty")};

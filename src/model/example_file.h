@@ -45,6 +45,12 @@ struct Example {
   std::int32_t genoFilter = 0;
   std::int64_t population = 2;
   std::uint32_t generatorState = 0;
+
+  bool operator==(const Example& o) const {
+    return currentGene == o.currentGene && bars.v == o.bars.v && residualVarianceBar == o.residualVarianceBar &&
+           scaleBar == o.scaleBar && genoFilter == o.genoFilter && population == o.population &&
+           generatorState == o.generatorState;
+  }
 };
 
 // The populations an example may show, and the largest file that is read
@@ -52,6 +58,10 @@ struct Example {
 inline constexpr std::int64_t FirstPopulationShown = 2;  // start-up draws two
 inline constexpr std::int64_t LastPopulation = (std::int64_t{1} << 53) - 1;
 inline constexpr std::size_t ExampleMaxBytes = 64 * 1024;
+
+// The version of the examples that this program writes, as a file or as a
+// link; it reads no other.
+inline constexpr std::int64_t ExampleFormatVersion = 1;
 
 // The suffix of an example's file name, without the dot.
 inline constexpr std::string_view ExampleSuffix = "tarnwick";

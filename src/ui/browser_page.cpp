@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QFont>
+#include <QPointer>
 #include <QScreen>
 #include <QString>
 #include <QWidget>
@@ -20,6 +21,8 @@
 #include "command_line.h"
 #include "example_file.h"
 #include "example_files.h"
+#include "example_link.h"
+#include "example_links.h"
 #include "main_window.h"
 
 using emscripten::val;
@@ -133,9 +136,25 @@ void TakePickedExample(const std::string& name, val bytes, const std::string& er
   picked(ReadExampleBytes(file, data));
 }
 
+// The window that links given to the page open in.
+QPointer<TForm1>& PageWindow() {
+  static QPointer<TForm1> window;
+  return window;
+}
+
+// A link that the page was given after the program started: its address
+// changed after # (a click on another link to a window, or an address
+// typed), as the page's hashchange tells.
+void OpenLinkInPage(const std::string& address) {
+  if (TForm1* window = PageWindow()) OpenExampleLink(*window, QString::fromStdString(address));
+}
+
 }  // namespace
 
-EMSCRIPTEN_BINDINGS(tarnwick_page) { emscripten::function("tarnwickExamplePicked", &TakePickedExample); }
+EMSCRIPTEN_BINDINGS(tarnwick_page) {
+  emscripten::function("tarnwickExamplePicked", &TakePickedExample);
+  emscripten::function("tarnwickOpenLink", &OpenLinkInPage);
+}
 
 void ShowInPage(TForm1& window, const QString& example) {
   // Text as on Linux. The tooltips, menus and message boxes are in the
@@ -160,6 +179,10 @@ void ShowInPage(TForm1& window, const QString& example) {
   QApplication::processEvents();
 
   if (!example.isEmpty()) OpenExampleOnStart(window, example);
+  PageWindow() = &window;
+  QObject::connect(&window, &TForm1::ExampleChanged, &window, [&window] {
+    Page().call<void>("showExampleInAddress", ExampleLinkFragment(window.CurrentExample()));
+  });
   new FirstPaint(window);
   new ContextMenuAfterPress(&window);
   new ActiveStateDrawn(window);
@@ -176,4 +199,8 @@ void OpenHelpPage(const QString& section) { Page().call<void>("openHelp", sectio
 void PickExampleInPage(std::function<void(const LoadedExample&)> picked) {
   ExamplePicked() = std::move(picked);
   Page().call<void>("pickExample", "." + std::string(ExampleSuffix));
+}
+
+QString PageAddressInPage() {
+  return QString::fromStdString(val::global("location")["href"].as<std::string>());
 }

@@ -27,7 +27,10 @@ inline constexpr bool InBrowser = false;
 // takes the window's size, and the window fills it without the title bar
 // and frame that Qt would draw around it. When the window's first frame is
 // on the page, the page is told (and publishes it as tarnwick.state
-// "shown").
+// "shown"). From then on the page's address holds the window's example
+// (example_links.h), rewritten as the window changes without a step of the
+// browser's history each time; a link that the page is given later (its
+// address changed after #) opens in the window.
 void ShowInPage(TForm1& window, const QString& example);
 
 // Puts `text` on the browser's clipboard; where the browser has none or
@@ -44,3 +47,5 @@ void OpenHelpPage(const QString& section);
 // and `picked` is called with what LoadExampleFile would say of it (naming
 // it as the browser does); not at all when the user cancels.
 void PickExampleInPage(std::function<void(const LoadedExample&)> picked);
+// The page's own address (location.href), which links to a window open.
+QString PageAddressInPage();

@@ -16,6 +16,8 @@
 
 #include "context_menu.h"
 #include "example_files.h"
+#include "example_link.h"
+#include "example_links.h"
 #include "export.h"
 #include "population_csv.h"
 #include "main_window.h"
@@ -189,7 +191,13 @@ CommandLine ReadCommandLine(int argc, char** argv) {
       QStringLiteral("save-table"),
       CommandLineText::tr("Writes the example's value table to %1, as \"Copy table\" copies it.").arg(tsvFile),
       tsvFile);
-  for (const QCommandLineOption& option : {help, version, example, population, table}) parser.addOption(option);
+  //: Stands for a web page's address in the help.
+  const QString url = CommandLineText::tr("URL");
+  const QCommandLineOption pageAddress(
+      QStringLiteral("page-address"),
+      CommandLineText::tr("Makes \"Copy link to this window\" link to Tarnwick's web page at %1.").arg(url), url);
+  for (const QCommandLineOption& option : {help, version, example, population, table, pageAddress})
+    parser.addOption(option);
   parser.addPositionalArgument(file, CommandLineText::tr("An example (a .tarnwick file) to open in the window."),
                                QStringLiteral("[%1]").arg(file));
 
@@ -226,9 +234,14 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     return Misused(CommandLineText::tr("--example needs --save-population or --save-table"));
   if (!parser.isSet(example) && writes)
     return Misused(CommandLineText::tr("--save-population and --save-table need --example %1").arg(file));
+  const QString page = parser.value(pageAddress);
+  if (parser.isSet(pageAddress) && !IsPageAddress(page))
+    return Misused(
+        CommandLineText::tr("--page-address needs a web page's address, http:// or https://, not %1").arg(page));
+
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) return Misused(CommandLineText::tr("one example at a time, not %1").arg(files.size()));
-  if (!parser.isSet(example)) return {CommandLine::Run::Window, 0, files.value(0), {}, {}};
+  if (!parser.isSet(example)) return {CommandLine::Run::Window, 0, files.value(0), {}, {}, page};
 
   if (!files.isEmpty())
     return Misused(CommandLineText::tr("an example is named twice: --example %1 and %2")
@@ -295,7 +308,7 @@ void PrintProgramError(const QString& message) {
 }
 
 void OpenExampleOnStart(TForm1& form, const QString& path) {
-  const LoadedExample loaded = LoadExampleFile(path);
+  const LoadedExample loaded = IsExampleLink(path.toStdString()) ? ReadLink(path) : LoadExampleFile(path);
   if (loaded.example) {
     form.ShowExample(*loaded.example);
     return;

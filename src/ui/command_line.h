@@ -1,7 +1,12 @@
 #pragma once
 // The program's command line:
 //
-//   tarnwick [FILE]        the window, with the example FILE opened in it
+//   tarnwick [FILE]        the window, with the example FILE opened in it;
+//                          FILE may be a link to a window instead, an http or
+//                          https address with the example after # (see
+//                          example_links.h)
+//   tarnwick --page-address URL [FILE]
+//                          links to the window are to the page at URL
 //   tarnwick --example FILE --save-population OUT.csv --save-table OUT.tsv
 //                          no window and no display: writes the example's
 //                          population and value table (either or both),
@@ -30,6 +35,7 @@ struct CommandLine {
   int exitStatus = 0;  // when Run::Exit
   QString example;
   QString populationPath, tablePath;
+  QString pageAddress = {};  // --page-address, empty when not given
 };
 
 // Reads the command line, without the toolkit's options. Prints the help or
@@ -48,7 +54,8 @@ int WriteExampleFiles(const CommandLine& command, int argc, char** argv);
 // program reports what went wrong before or without a window.
 void PrintProgramError(const QString& message);
 
-// Opens the example named on the command line in a window not yet shown; a
-// file that cannot be opened is reported in a message box over the window
+// Opens the example named on the command line in a window not yet shown (a
+// file, or a link: IsExampleLink in example_link.h); a file or link that
+// cannot be opened is reported in a message box over the window
 // once it shows, and the window stays as it started.
 void OpenExampleOnStart(TForm1& form, const QString& path);

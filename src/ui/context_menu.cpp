@@ -15,6 +15,7 @@
 #include "browser_page.h"
 #include "controls.h"
 #include "example_files.h"
+#include "example_links.h"
 #include "file_dialog_settings.h"
 #include "help_window.h"
 #include "main_window.h"
@@ -223,6 +224,9 @@ void AddWindowActions(QMenu& menu, TForm1& form, PictureArea area) {
   menu.addSeparator();
   menu.addAction(ContextMenuText::tr("Open example…"), [f] { OpenExample(*f); });
   menu.addAction(ContextMenuText::tr("Save example…"), [f] { SaveExample(*f); });
+  menu.addAction(ContextMenuText::tr("Copy link to this window"), [f] { CopyWindowLink(*f); });
+  // In the browser a link opens from the page's address.
+  if constexpr (!InBrowser) menu.addAction(ContextMenuText::tr("Open link…"), [f] { OpenLinkFromClipboard(*f); });
   menu.addSeparator();
   menu.addAction(ContextMenuText::tr("Help"), [f] { ShowHelp(*f); });
 }

@@ -24,7 +24,8 @@ void InstallContextMenus(TForm1& form);
 //   "Copy picture", "Copy picture at 2×", "Save picture as…",
 //   "Save picture at 2× as…", a separator, "Copy table",
 //   "Save population as CSV…", a separator, "Open example…",
-//   "Save example…", a separator, "Help".
+//   "Save example…", "Copy link to this window", "Open link…" (not in the
+//   browser, whose address opens links), a separator, "Help".
 void AddWindowActions(QMenu& menu, TForm1& form, PictureArea area);
 
 // Brings the window into the state of the example file at `path`; when the

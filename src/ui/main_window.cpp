@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QScrollArea>
 #include <QStringList>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <initializer_list>
 
@@ -47,13 +48,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   BuildControls(*this, client_);
   Gene->setFocus();
 
-  Gene->OnClick = [this] { GeneClick(); };
-  aBar->OnChange = [this] { aBarChange(); };
-  dBar->OnChange = [this] { dBarChange(); };
-  pBar->OnChange = [this] { pBarChange(); };
-  proSpecVarBar->OnChange = [this] { proSpecVarBarChange(); };
-  TrackBar1->OnChange = [this] { TrackBar1Change(); };
-  for (TRadioButton* TForm1::*button : FilterButtons) (this->*button)->OnClick = [this] { gA11Click(); };
+  // Every handler that can change the example says so when it is done.
+  Gene->OnClick = [this] { GeneClick(); ExampleMayHaveChanged(); };
+  aBar->OnChange = [this] { aBarChange(); ExampleMayHaveChanged(); };
+  dBar->OnChange = [this] { dBarChange(); ExampleMayHaveChanged(); };
+  pBar->OnChange = [this] { pBarChange(); ExampleMayHaveChanged(); };
+  proSpecVarBar->OnChange = [this] { proSpecVarBarChange(); ExampleMayHaveChanged(); };
+  TrackBar1->OnChange = [this] { TrackBar1Change(); ExampleMayHaveChanged(); };
+  for (TRadioButton* TForm1::*button : FilterButtons)
+    (this->*button)->OnClick = [this] { gA11Click(); ExampleMayHaveChanged(); };
   GenoBox->OnPaint = [this] { GenoBoxClick(); };
   GenoBox->OnClick = [this] { GenoBoxClick(); };
 
@@ -64,6 +67,23 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
   ReadDecimalSeparator();
   FormCreate();
+  exampleAnnounced_ = CurrentExample();
+}
+
+void TForm1::ExampleMayHaveChanged() {
+  // The handlers nest (a bar set by RefreshLocusView runs its own), and one
+  // user action runs several: one check, after all of them, compares the
+  // example with the last one announced. The refresh cycle itself is left
+  // as it is.
+  if (exampleCheckPending_) return;
+  exampleCheckPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    exampleCheckPending_ = false;
+    const Example now = CurrentExample();
+    if (now == exampleAnnounced_) return;
+    exampleAnnounced_ = now;
+    emit ExampleChanged();
+  });
 }
 
 // ------------------------------------------------------------ handlers

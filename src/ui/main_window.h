@@ -110,6 +110,13 @@ class TForm1 : public QWidget, public ExportedWindow {
   Example CurrentExample() const;
   void ShowExample(const Example& example);
 
+ signals:
+  // The window's example (CurrentExample) differs from the one it was when
+  // this was last sent, or when the window was created. Sent once the
+  // event that changed it has been handled, never from inside a handler or
+  // the refresh cycle; the page writes the example into its address then.
+  void ExampleChanged();
+
  protected:
   // Follows the system's decimal separator when the system announces a
   // locale change: the residual-variance label shows it at once, the value
@@ -145,6 +152,12 @@ class TForm1 : public QWidget, public ExportedWindow {
   QWidget* client_;
 
   std::int64_t populationsDrawn_ = 0;
+
+  // After each handler and after ShowExample (main_window.cpp): a check,
+  // once the event loop is back, of whether the example has changed.
+  void ExampleMayHaveChanged();
+  Example exampleAnnounced_;
+  bool exampleCheckPending_ = false;
 
   // What the handlers share (main_window.cpp): the residual variance written
   // under its bar in the number format; all three refresh operations in

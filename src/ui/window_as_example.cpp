@@ -75,4 +75,5 @@ void TForm1::ShowExample(const Example& e) {
   SimulatePopulation();
   populationsDrawn_ = e.population;
   DrawHistogram();
+  ExampleMayHaveChanged();
 }

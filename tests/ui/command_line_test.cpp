@@ -163,6 +163,8 @@ TEST_F(CommandLine, ErrorsGiveOneLineAndAStatus) {
        "tarnwick: --example needs --save-population or --save-table\n"},
       {"two examples", {"-platform", "offscreen", good.fileName(), bad.fileName()}, 2,
        "tarnwick: one example at a time, not 2\n"},
+      {"a page that is not on the web", {"-platform", "offscreen", "--page-address", "school/tarnwick.html"}, 2,
+       "tarnwick: --page-address needs a web page's address, http:// or https://, not school/tarnwick.html\n"},
   };
 #ifndef Q_OS_WIN
   cases.insert(cases.end(), {

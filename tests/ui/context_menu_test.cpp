@@ -41,7 +41,7 @@ namespace {
 const QStringList WindowActions = {
     "Copy picture", "Copy picture at 2×",     "Save picture as…", "Save picture at 2× as…", "",
     "Copy table",   "Save population as CSV…", "",
-    "Open example…", "Save example…", "", "Help",
+    "Open example…", "Save example…", "Copy link to this window", "Open link…", "", "Help",
 };
 
 QStringList Texts(const QMenu* menu) {

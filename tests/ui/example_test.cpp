@@ -1,8 +1,11 @@
 // Examples: a window saved at any point of a session and opened in a freshly
 // started program is that window, and goes on as it would have; bad files
 // change nothing; the context menu's "Save example…" and "Open example…".
+// Links to a window, which hold the same example in a page's address.
 
 #include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -32,6 +35,8 @@
 #include "context_menu.h"
 #include "dialog_answers.h"
 #include "example_files.h"
+#include "example_link.h"
+#include "example_links.h"
 #include "export.h"
 #include "population_csv.h"
 #include "fresh_window.h"
@@ -419,6 +424,190 @@ TEST_F(Examples, OpenedFromTheCommandLine) {
   ASSERT_EQ(boxes.messages.size(), 1);
   EXPECT_TRUE(boxes.messages[0].contains("gone.tarnwick\u201d: there is no such file."));
   ExpectSame(Snapshot(*form), start);
+}
+
+// ------------------------------------------------------------ links
+
+class Links : public FreshWindow {
+ protected:
+  void SetUp() override {
+    FreshWindow::SetUp();
+    // The settings are read from a folder of the test's own.
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+  }
+  void TearDown() override {
+    UsePageAddress({});
+    qunsetenv("XDG_CONFIG_HOME");
+    FreshWindow::TearDown();
+  }
+
+  QTemporaryDir config;
+  const QString page = QStringLiteral("https://school.example/genetics/tarnwick.html");
+};
+
+// After every step of a session, the window's link opens in a freshly
+// started program to the same window, which draws the same next population.
+TEST_F(Links, EveryWindowOfASessionOpensFromItsLinkAndGoesOnAlike) {
+  UsePageAddress(page);
+  const std::vector<UserAction> actions = RandomUserActions(40, 29);
+  std::vector<QString> links;
+  std::vector<WindowState> states;
+  for (std::size_t i = 0; i <= actions.size(); ++i) {
+    links.push_back(WindowLink(*form));
+    states.push_back(Snapshot(*form));
+    // The link holds what a file holds.
+    const LoadedExample read = ReadLink(links.back());
+    ASSERT_TRUE(read.example) << read.error.toStdString();
+    EXPECT_EQ(ExampleText(*read.example), ExampleText(form->CurrentExample()));
+    if (i < actions.size()) Play(*form, actions[i]);
+  }
+  EXPECT_TRUE(links.front().startsWith(page + "#v=1&")) << links.front().toStdString();
+  EXPECT_GT(states.back().populations, 15);
+
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    SCOPED_TRACE("after action " + std::to_string(i) + ": " + links[i].toStdString());
+    ASSERT_NO_FATAL_FAILURE(StartAfresh(form));
+    DialogAnswers boxes;
+    ASSERT_TRUE(OpenExampleLink(*form, links[i]));
+    EXPECT_EQ(boxes.messages, QStringList());
+    ExpectSame(Snapshot(*form), states[i]);
+    Play(*form, actions[i]);
+    ExpectSame(Snapshot(*form), states[i + 1]);
+  }
+}
+
+TEST_F(Links, BadLinksChangeNothingAndSayWhatIsWrong) {
+  QTest::keyClick(form->pBar, Qt::Key_End);
+  UsePageAddress(page);
+  const QString good = WindowLink(*form);
+  const WindowState before = Snapshot(*form);
+  const struct {
+    QString link, fault;
+  } cases[] = {
+      {page, "it holds no example: an example follows a # in the address"},
+      {QString(good).replace("&pop=", "&pop=1&pop="), "the key \"pop\" appears twice"},
+      {good + "&%3Ci%3E=%0D", "the key \"<i>\" is unknown"},
+      {QString(good).replace("res=10", "res=99"), "\"res\" is 99, but must be a whole number from 0 to 20"},
+      {good + QString(70000, 'x'), "it is larger than 64 KiB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.link.left(200).toStdString());
+    DialogAnswers boxes;
+    EXPECT_FALSE(OpenExampleLink(*form, c.link));
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_TRUE(boxes.messages[0].startsWith("Could not open the link: " + c.fault)) << boxes.messages[0].toStdString();
+    EXPECT_TRUE(boxes.messages[0].endsWith(". The window is unchanged.")) << boxes.messages[0].toStdString();
+    ExpectSame(Snapshot(*form), before);
+  }
+}
+
+// "Copy link to this window" copies the link to the page given on the
+// command line, or else in the settings; without either it says how to give
+// one. "Open link…" opens the link on the clipboard.
+TEST_F(Links, TheContextMenuCopiesAndOpensThem) {
+  QTest::keyClick(form->aBar, Qt::Key_Right);
+  QTest::mouseClick(form->gB11, Qt::LeftButton);
+  const WindowState shown = Snapshot(*form);
+  const QString fragment = QString::fromStdString(ExampleLinkFragment(form->CurrentExample()));
+  const auto copy = [this] {
+    QMenu menu;
+    AddWindowActions(menu, *form, PictureArea::Window);
+    QApplication::clipboard()->setText(QStringLiteral("unchanged"));
+    DialogAnswers boxes;
+    MenuAction(menu, QStringLiteral("Copy link to this window"))->trigger();
+    return std::pair(QApplication::clipboard()->text(), boxes.messages);
+  };
+
+  const auto [none, explained] = copy();
+  EXPECT_EQ(none, "unchanged");
+  ASSERT_EQ(explained.size(), 1);
+  EXPECT_TRUE(explained[0].contains("tarnwick --page-address https://")) << explained[0].toStdString();
+  EXPECT_TRUE(explained[0].contains(QDir::toNativeSeparators(PageAddressSettingsFile()))) << explained[0].toStdString();
+  EXPECT_TRUE(PageAddressSettingsFile().startsWith(config.path()));
+
+  // The setting, which the program only reads.
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(PageAddressSettingsFile()).absolutePath()));
+  Write(config, PageAddressSettingsFile().mid(config.path().size() + 1),
+        "[General]\npageAddress=http://localhost:8000/tarnwick.html\n");
+  EXPECT_EQ(copy(), std::pair(QStringLiteral("http://localhost:8000/tarnwick.html#") + fragment, QStringList()));
+  // The command line's page comes first.
+  UsePageAddress(page + "#old");
+  const auto [link, noBoxes] = copy();
+  EXPECT_EQ(link, page + "#" + fragment);
+  EXPECT_EQ(noBoxes, QStringList());
+
+  ASSERT_NO_FATAL_FAILURE(StartAfresh(form));
+  QMenu menu;
+  AddWindowActions(menu, *form, PictureArea::Window);
+  QApplication::clipboard()->setText("\n" + link + "\n");
+  {
+    DialogAnswers boxes;
+    MenuAction(menu, QStringLiteral("Open link…"))->trigger();
+    EXPECT_EQ(boxes.messages, QStringList());
+  }
+  ExpectSame(Snapshot(*form), shown);
+
+  QApplication::clipboard()->setText(QStringLiteral("a shopping list"));
+  DialogAnswers boxes;
+  MenuAction(menu, QStringLiteral("Open link…"))->trigger();
+  EXPECT_EQ(boxes.messages, QStringList("Could not open the link: it holds no example: an example follows a # in the "
+                                        "address. The window is unchanged."));
+  ExpectSame(Snapshot(*form), shown);
+}
+
+// `tarnwick URL`: the link's window from the start.
+TEST_F(Links, OpenedFromTheCommandLine) {
+  QTest::keyClick(form->dBar, Qt::Key_Home);
+  ClickGeneItem(*form, 1);
+  UsePageAddress(page);
+  const QString link = WindowLink(*form);
+  const WindowState saved = Snapshot(*form);
+  DialogAnswers boxes;
+  ASSERT_NO_FATAL_FAILURE(StartAfresh(form, [&](TForm1& f) { OpenExampleOnStart(f, link); }));
+  ExpectSame(Snapshot(*form), saved);
+  EXPECT_EQ(boxes.messages, QStringList());
+}
+
+// The window says when its example has changed, once its event is handled:
+// the page then writes the link into its address.
+TEST_F(Links, TheWindowSaysWhenItsExampleHasChanged) {
+  QSignalSpy changed(form.get(), &TForm1::ExampleChanged);
+  Example announced = form->CurrentExample();
+  QObject::connect(form.get(), &TForm1::ExampleChanged, [&] { announced = form->CurrentExample(); });
+  // Gene B chosen where its bars stand as Gene A's: no bar moves.
+  QTest::keyClick(form->aBar, Qt::Key_Home);
+  QApplication::processEvents();
+  EXPECT_EQ(changed.count(), 1);
+  ClickGeneItem(*form, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(changed.count(), 2);
+  EXPECT_EQ(announced.currentGene, 2);
+
+  int changes = 2;
+  for (const UserAction& action : RandomUserActions(60, 5)) {
+    const Example before = form->CurrentExample();
+    Play(*form, action);
+    QApplication::processEvents();
+    SCOPED_TRACE(Describe(*form, action));
+    EXPECT_EQ(announced, form->CurrentExample());
+    changes += before == form->CurrentExample() ? 0 : 1;
+    EXPECT_EQ(changed.count(), changes);
+  }
+  EXPECT_GT(changes, 30);
+  // A window brought into the state of a link, where only the population
+  // differs: no control's handler runs.
+  Example later = form->CurrentExample();
+  later.population += 5;
+  later.generatorState = GeneratorStateBefore(later.population);
+  UsePageAddress(page);
+  ASSERT_TRUE(OpenExampleLink(*form, QString::fromStdString(ExampleLink(page.toStdString(), later))));
+  QApplication::processEvents();
+  EXPECT_EQ(changed.count(), ++changes);
+  EXPECT_EQ(announced, later);
+  // A repaint changes nothing, and says nothing.
+  form->GenoBox->repaint();
+  QApplication::processEvents();
+  EXPECT_EQ(changed.count(), changes);
 }
 
 }  // namespace

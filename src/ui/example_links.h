@@ -1,0 +1,44 @@
+#pragma once
+// Links to a window: the page's address with the window's example after
+// its # (example_link.h). In the browser the page is the program's own; on
+// the desktop it is the address given by --page-address, or else the
+// setting pageAddress in the file that PageAddressSettingsFile names, the
+// one setting the program reads (and it writes none).
+
+#include <QString>
+
+#include "example_files.h"
+
+class TForm1;
+
+// The page that links open, as --page-address gives it; empty for none.
+void UsePageAddress(const QString& address);
+
+// Whether `address` can be a page's address: http or https, with a host.
+bool IsPageAddress(const QString& address);
+
+// The page that links open, without a fragment; empty where none is known.
+QString PageAddress();
+
+// Where the desktop's program reads the setting pageAddress.
+QString PageAddressSettingsFile();
+
+// The link that opens the window as it is now; empty where no page is
+// known.
+QString WindowLink(const TForm1& form);
+
+// The example of a link (example_link.h), or else one sentence that says
+// what is wrong with it.
+LoadedExample ReadLink(const QString& link);
+
+// Brings the window into the state of the link's example; when the link
+// holds none, shows one message box as for a bad file and leaves the window
+// as it was. Returns whether the example was opened.
+bool OpenExampleLink(TForm1& form, const QString& link);
+
+// "Copy link to this window": the link on the clipboard, or where no page
+// is known, a message box that says how to name one.
+void CopyWindowLink(TForm1& form);
+
+// "Open link…": the link on the clipboard opened, as OpenExampleLink.
+void OpenLinkFromClipboard(TForm1& form);
