@@ -92,22 +92,23 @@ Message Shown(const JsonValue& value) {
 
 Message KindName(JsonValue::Kind kind) {
   switch (kind) {
-    case JsonValue::Kind::Null: return Say("null");
-    case JsonValue::Kind::Boolean: return Say("true or false");
-    case JsonValue::Kind::Number: return Say("a number");
-    case JsonValue::Kind::String: return Say("a text");
-    case JsonValue::Kind::Array: return Say("a list");
+    case JsonValue::Kind::Null: return Say(QT_TRANSLATE_NOOP("Model", "null"));
+    case JsonValue::Kind::Boolean: return Say(QT_TRANSLATE_NOOP("Model", "true or false"));
+    case JsonValue::Kind::Number: return Say(QT_TRANSLATE_NOOP("Model", "a number"));
+    case JsonValue::Kind::String: return Say(QT_TRANSLATE_NOOP("Model", "a text"));
+    case JsonValue::Kind::Array: return Say(QT_TRANSLATE_NOOP("Model", "a list"));
     case JsonValue::Kind::Object: break;
   }
-  return Say("a group of keys");
+  return Say(QT_TRANSLATE_NOOP("Model", "a group of keys"));
 }
 
 // The choices "x", "y" or "z": each pair of the last two joined by "or",
 // those before by commas.
 Message OneOf(const std::vector<Message>& choices, std::size_t from = 0) {
   if (from + 1 == choices.size()) return choices[from];
-  if (from + 2 == choices.size()) return Say("%1 or %2", {choices[from], choices[from + 1]});
-  return Say("%1, %2", {choices[from], OneOf(choices, from + 1)});
+  if (from + 2 == choices.size())
+    return Say(QT_TRANSLATE_NOOP("Model", "%1 or %2"), {choices[from], choices[from + 1]});
+  return Say(QT_TRANSLATE_NOOP("Model", "%1, %2"), {choices[from], OneOf(choices, from + 1)});
 }
 
 // The keys of one JSON object, each taken once.
@@ -122,7 +123,7 @@ class Keys {
     const JsonValue* found = nullptr;
     for (const auto& [name, value] : object_.members) {
       if (name != key) continue;
-      if (found != nullptr) throw Fault{Say("the key %1 appears twice", {Path(key)})};
+      if (found != nullptr) throw Fault{Say(QT_TRANSLATE_NOOP("Model", "the key %1 appears twice"), {Path(key)})};
       found = &value;
     }
     taken_.emplace_back(key);
@@ -131,23 +132,23 @@ class Keys {
 
   const JsonValue& Get(std::string_view key) {
     const JsonValue* value = Find(key);
-    if (value == nullptr) throw Fault{Say("the key %1 is missing", {Path(key)})};
+    if (value == nullptr) throw Fault{Say(QT_TRANSLATE_NOOP("Model", "the key %1 is missing"), {Path(key)})};
     return *value;
   }
 
   std::int64_t Integer(std::string_view key, std::int64_t min, std::int64_t max) {
     const JsonValue& value = Get(key);
     const Message range = min == max ? Value(std::to_string(min))
-                                     : Say("a whole number from %1 to %2",
+                                     : Say(QT_TRANSLATE_NOOP("Model", "a whole number from %1 to %2"),
                                            {Value(std::to_string(min)), Value(std::to_string(max))});
     if (value.kind != JsonValue::Kind::Number)
-      throw Fault{Say("%1 must be %2, not %3", {Path(key), range, KindName(value.kind)})};
+      throw Fault{Say(QT_TRANSLATE_NOOP("Model", "%1 must be %2, not %3"), {Path(key), range, KindName(value.kind)})};
     std::int64_t number = 0;
     const char* first = value.text.data();
     const char* last = first + value.text.size();
     const auto [end, error] = std::from_chars(first, last, number);
     if (error != std::errc{} || end != last || number < min || number > max)
-      throw Fault{Say("%1 is %2, but must be %3", {Path(key), Shown(value), range})};
+      throw Fault{Say(QT_TRANSLATE_NOOP("Model", "%1 is %2, but must be %3"), {Path(key), Shown(value), range})};
     return number;
   }
 
@@ -160,15 +161,16 @@ class Keys {
         if (value.text == choices[i]) return i;
     std::vector<Message> allowed;
     for (const Name& choice : choices) allowed.push_back(Value(Quoted(choice)));
-    throw Fault{Say("%1 must be %2, not %3", {Path(key), OneOf(allowed),
-                                               value.kind == JsonValue::Kind::String ? Shown(value)
-                                                                                    : KindName(value.kind)})};
+    throw Fault{
+        Say(QT_TRANSLATE_NOOP("Model", "%1 must be %2, not %3"),
+            {Path(key), OneOf(allowed), value.kind == JsonValue::Kind::String ? Shown(value) : KindName(value.kind)})};
   }
 
   const JsonValue& Group(std::string_view key) {
     const JsonValue& value = Get(key);
     if (value.kind != JsonValue::Kind::Object)
-      throw Fault{Say("%1 must be a group of keys in braces, not %2", {Path(key), KindName(value.kind)})};
+      throw Fault{Say(QT_TRANSLATE_NOOP("Model", "%1 must be a group of keys in braces, not %2"),
+                      {Path(key), KindName(value.kind)})};
     return value;
   }
 
@@ -177,7 +179,7 @@ class Keys {
     for (const auto& member : object_.members) {
       bool known = false;
       for (const std::string& key : taken_) known = known || member.first == key;
-      if (!known) throw Fault{Say("the key %1 is unknown", {Path(member.first)})};
+      if (!known) throw Fault{Say(QT_TRANSLATE_NOOP("Model", "the key %1 is unknown"), {Path(member.first)})};
     }
   }
 
@@ -189,7 +191,8 @@ class Keys {
 
 Example Check(const JsonValue& document) {
   const Message notExample =
-      Say("it is not a Tarnwick example: it does not begin with \"format\": %1", {Value(Quoted(FormatName))});
+      Say(QT_TRANSLATE_NOOP("Model", "it is not a Tarnwick example: it does not begin with \"format\": %1"),
+          {Value(Quoted(FormatName))});
   if (document.kind != JsonValue::Kind::Object) throw Fault{notExample};
   Keys top(document, "");
   const JsonValue* format = top.Find("format");
@@ -200,8 +203,10 @@ Example Check(const JsonValue& document) {
     std::int64_t number = 0;
     const auto [end, error] = std::from_chars(version.text.data(), version.text.data() + version.text.size(), number);
     if (error == std::errc{} && end == version.text.data() + version.text.size() && number > FormatVersion)
-      throw Fault{Say("it is an example of version %1, written by a newer Tarnwick; this one reads version %2",
-                      {Value(version.text), Value(std::to_string(FormatVersion))})};
+      throw Fault{
+          Say(QT_TRANSLATE_NOOP(
+                  "Model", "it is an example of version %1, written by a newer Tarnwick; this one reads version %2"),
+              {Value(version.text), Value(std::to_string(FormatVersion))})};
   }
   top.Integer("version", FormatVersion, FormatVersion);
 
@@ -229,7 +234,8 @@ Example Check(const JsonValue& document) {
 
   const std::uint32_t expected = GeneratorStateBefore(e.population);
   if (e.generatorState != expected)
-    throw Fault{Say("%1 is %2, but population %3 is drawn from state %4: the two do not belong together",
+    throw Fault{Say(QT_TRANSLATE_NOOP(
+                        "Model", "%1 is %2, but population %3 is drawn from state %4: the two do not belong together"),
                     {top.Path("generator_state"), Value(std::to_string(e.generatorState)),
                      Value(std::to_string(e.population)), Value(std::to_string(expected))})};
   return e;
@@ -240,13 +246,15 @@ Example Check(const JsonValue& document) {
 ExampleReading ReadExample(std::string_view text) {
   try {
     if (text.size() > ExampleMaxBytes)
-      throw Fault{Say("it is larger than %1 KiB, far more than an example takes",
+      throw Fault{Say(QT_TRANSLATE_NOOP("Model", "it is larger than %1 KiB, far more than an example takes"),
                       {Value(std::to_string(ExampleMaxBytes / 1024))})};
     // A byte order mark, as some editors write one, is not part of the text.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) throw Fault{Say("it is empty")};
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+      throw Fault{Say(QT_TRANSLATE_NOOP("Model", "it is empty"))};
     // An example nests two levels; anything much deeper is not one.
-    const JsonReading json = ReadJson(text, {"the example", "an example", 16});
+    const JsonReading json =
+        ReadJson(text, {QT_TRANSLATE_NOOP("Model", "the example"), QT_TRANSLATE_NOOP("Model", "an example"), 16});
     if (!json.value) throw Fault{json.fault};
     return {Check(*json.value), {}};
   } catch (const Fault& fault) {

@@ -11,6 +11,7 @@
 #include "context_menu.h"
 #include "example_files.h"
 #include "export.h"
+#include "language.h"
 #include "population_csv.h"
 #include "main_window.h"
 #include "model_state.h"
@@ -77,8 +78,15 @@ CommandLine ReadCommandLine(int argc, char** argv, QtOptions qt) {
       QStringLiteral("save-table"),
       CommandLineText::tr("Writes the example's value table to %1, as \"Copy table\" copies it.").arg(tsvFile),
       tsvFile);
+  //: Stands for a language's code in the help, after --language.
+  const QString code = CommandLineText::tr("CODE");
+  const QCommandLineOption language(
+      QStringLiteral("language"),
+      CommandLineText::tr("Shows the window in the language %1 (%2) instead of the system's.")
+          .arg(code, ProgramLanguages().join(QLatin1String(", "))),
+      code);
   QStringList names;
-  for (const QCommandLineOption& option : {help, version, example, population, table}) {
+  for (const QCommandLineOption& option : {help, version, language, example, population, table}) {
     parser.addOption(option);
     names << option.names();
   }
@@ -128,6 +136,10 @@ CommandLine ReadCommandLine(int argc, char** argv, QtOptions qt) {
     return {CommandLine::Run::Exit, 0, {}, {}, {}};
   }
 
+  if (parser.isSet(language) && !LanguageFor(parser.value(language)))
+    return Misused(CommandLineText::tr("Tarnwick has no language %1; it speaks %2")
+                       .arg(parser.value(language), ProgramLanguages().join(QLatin1String(", "))));
+
   const bool writes = parser.isSet(population) || parser.isSet(table);
   if (parser.isSet(example) && !writes)
     return Misused(CommandLineText::tr("--example needs --save-population or --save-table"));
@@ -160,6 +172,8 @@ int WriteExampleFiles(int argc, char** argv) {
     if (type == QtCriticalMsg || type == QtFatalMsg) Print(stderr, message + QLatin1Char('\n'));
   });
   QApplication app(count, arguments.data());
+  const QString language = LanguageOnCommandLine(argc, argv);
+  UseLanguage(LanguageOf(argc, argv), language.isEmpty() ? Numbers::System : Numbers::Language);
   const CommandLine command = ReadCommandLine(count, arguments.data(), QtOptions::TakenOut);
   if (command.run == CommandLine::Run::Exit) return command.exitStatus;
 
