@@ -12,6 +12,7 @@
 #include "command_line.h"
 #include "context_menu.h"
 #include "controls.h"
+#include "language.h"
 #include "main_window.h"
 #include "program_icon.h"
 #include "window_placement.h"
@@ -85,8 +86,14 @@ int main(int argc, char** argv) {
 #ifdef Q_OS_WIN
   UseTheParentsConsole();
 #endif
-  // What needs no display is done before the application exists.
-  const CommandLine first = ReadCommandLine(argc, argv, QtOptions::StillIn);
+  // What needs no display is done before the application exists, in the
+  // program's language: a translator needs an application, here one that
+  // needs no display either.
+  const CommandLine first = [&] {
+    QCoreApplication core(argc, argv);
+    UseLanguage(LanguageOf(argc, argv), Numbers::System);
+    return ReadCommandLine(argc, argv, QtOptions::StillIn);
+  }();
   if (first.run == CommandLine::Run::Exit) return first.exitStatus;
   if (first.run == CommandLine::Run::Files) return WriteExampleFiles(argc, argv);
 
@@ -106,6 +113,13 @@ int main(int argc, char** argv) {
 #endif
 
   TApplication app(argc, argv);
+  // Before anything is printed or built: the language of the page in a
+  // browser, else that of the command line or the system.
+  if constexpr (InBrowser)
+    UseLanguage(PreferredLanguage(PageLanguages()), Numbers::System);
+  else
+    UseLanguage(LanguageOf(argc, argv),
+                LanguageOnCommandLine(argc, argv).isEmpty() ? Numbers::System : Numbers::Language);
   // The application has taken its own options out of argv.
   const CommandLine command = ReadCommandLine(argc, argv, QtOptions::TakenOut);
   if (command.run == CommandLine::Run::Exit) return command.exitStatus;
