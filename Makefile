@@ -4,14 +4,14 @@
 PACKAGES := g++ make cmake qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
             fonts-liberation2 xvfb libx11-dev libxtst-dev libxcb1-dev locales librsvg2-bin \
             dpkg-dev file lintian desktop-file-utils appstream \
-            shared-mime-info xdg-utils libglib2.0-bin
+            shared-mime-info xdg-utils libglib2.0-bin qt6-l10n-tools qt6-translations-l10n
 # The window tests run once more in a locale whose decimal separator is a comma.
 TEST_LOCALE := de_DE.UTF-8
 BUILD    := build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test bench package screenshot clean \
+.PHONY: deps configure build run test bench package screenshot clean translations \
         windows-deps windows-qt windows test-windows bench-windows \
         test-soft bench-soft check-soft-extended compare-logarithm arm64-deps test-arm64 bench-arm64 \
         web-deps web-qt web test-web web-suites-deps test-web-suites \
@@ -77,6 +77,18 @@ test: build
 	@if command -v clang++ >/dev/null && [ -f "$(FUZZ_RUNTIME)" ]; then \
 	  rm -rf $(FUZZ)/short-corpus && $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=20 FUZZ_CORPUS=$(FUZZ)/short-corpus; \
 	else echo "Fuzzing skipped: no clang++ or no libFuzzer (make fuzz installs them)"; fi
+
+# The translations' sources, translations/tarnwick_LANG.ts, brought up to date
+# with the program's texts for the translators: new texts come in unfinished,
+# texts no longer in the program go. Without line numbers, so that a change
+# of the code alone changes no .ts file.
+LUPDATE   ?= /usr/lib/qt6/bin/lupdate
+LANGUAGES := de es fr pt_BR
+translations: deps
+	@for l in $(LANGUAGES); do \
+	  $(LUPDATE) -silent -no-obsolete -locations none -source-language en -target-language $$l \
+	    src -ts translations/tarnwick_$$l.ts || exit 1; \
+	done
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true; done

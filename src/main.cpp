@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <vector>
 
 #include "browser_page.h"
 #include "command_line.h"
 #include "context_menu.h"
 #include "controls.h"
 #include "example_links.h"
+#include "language.h"
 #include "main_window.h"
 #include "program_icon.h"
 #include "window_placement.h"
@@ -86,27 +88,46 @@ int main(int argc, char** argv) {
 #ifdef Q_OS_WIN
   UseTheParentsConsole();
 #endif
-  // What needs no display is done before the application exists.
-  const CommandLine command = ReadCommandLine(argc, argv);
-  if (command.run == CommandLine::Run::Exit) return command.exitStatus;
+  // What needs no display is done before the application exists, in the
+  // program's language: a translator needs an application, here one that
+  // needs no display either, and that lives until all of it is said.
+  CommandLine command;
+  {
+    // The application may take options out of what it is given; the real
+    // application is given the command line whole.
+    std::vector<char*> arguments(argv, argv + argc + 1);
+    int count = argc;
+    const QCoreApplication core(count, arguments.data());
+    UseLanguage(LanguageOf(argc, argv), Numbers::System);
+    command = ReadCommandLine(argc, argv);
+    if (command.run == CommandLine::Run::Exit) return command.exitStatus;
+#if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
+    // Without a display and without a platform or display named on the
+    // command line, Qt would abort while looking for one; say what is
+    // missing instead. (Windows always has its desktop, a browser its page;
+    // the files of --example are written without one.)
+    if (command.run == CommandLine::Run::Window && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !PlatformOrDisplayOnCommandLine(argc, argv)) {
+      PrintProgramError(ProgramText::tr("no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                                        "to run without a display, start it with QT_QPA_PLATFORM=offscreen"));
+      return 1;
+    }
+#ifdef TARNWICK_X11_PROBE
+    if (command.run == CommandLine::Run::Window && !X11DisplayAnswers(argc, argv)) return 1;
+#endif
+#endif
+  }
   if (command.run == CommandLine::Run::Files) return WriteExampleFiles(command, argc, argv);
 
-#if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
-  // Without a display and without a platform or display named on the
-  // command line, Qt would abort while looking for one; say what is missing
-  // instead. (Windows always has its desktop, a browser its page.)
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !PlatformOrDisplayOnCommandLine(argc, argv)) {
-    PrintProgramError(ProgramText::tr("no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                                      "to run without a display, start it with QT_QPA_PLATFORM=offscreen"));
-    return 1;
-  }
-#ifdef TARNWICK_X11_PROBE
-  if (!X11DisplayAnswers(argc, argv)) return 1;
-#endif
-#endif
-
   TApplication app(argc, argv);
+  // Before anything is printed or built: the language of the page in a
+  // browser, else that of the command line or the system.
+  if constexpr (InBrowser)
+    UseLanguage(PreferredLanguage(PageLanguages()), Numbers::System);
+  else
+    UseLanguage(LanguageOf(argc, argv),
+                LanguageOnCommandLine(argc, argv).isEmpty() ? Numbers::System : Numbers::Language);
   UsePageAddress(command.pageAddress);
   QApplication::setApplicationName(QStringLiteral("Tarnwick"));
   QApplication::setWindowIcon(ProgramIcon());

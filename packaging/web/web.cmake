@@ -49,21 +49,24 @@ function(tarnwick_web_program target pngs)
   target_link_libraries(${target} PRIVATE -sDISABLE_EXCEPTION_CATCHING=0)
   install(FILES $<TARGET_FILE:${target}> $<TARGET_FILE_DIR:${target}>/${target}.wasm DESTINATION .)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/web/tarnwick.html DESTINATION .)
-  # The program's help page, with what a browser needs more: its encoding,
-  # and a width to read it at.
-  set(help_source ${PROJECT_SOURCE_DIR}/src/ui/help/help.html)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${help_source})
-  file(READ ${help_source} help)
-  string(FIND "${help}" "<head>" head)
-  if(head EQUAL -1)
-    message(FATAL_ERROR "${help_source} has no <head>")
-  endif()
-  string(REPLACE "<head>" "<head>
+  # The program's help pages (help.html and each language's), with what a
+  # browser needs more: its encoding, and a width to read it at.
+  file(GLOB help_sources ${PROJECT_SOURCE_DIR}/src/ui/help/help*.html)
+  foreach(help_source IN LISTS help_sources)
+    get_filename_component(help_name ${help_source} NAME)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${help_source})
+    file(READ ${help_source} help)
+    string(FIND "${help}" "<head>" head)
+    if(head EQUAL -1)
+      message(FATAL_ERROR "${help_source} has no <head>")
+    endif()
+    string(REPLACE "<head>" "<head>
 <meta charset=\"utf-8\">
 <meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">
 <style>body { max-width: 46em; margin: 1em auto; padding: 0 1em; line-height: 1.45; }</style>" help "${help}")
-  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/help.html "${help}")
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/help.html DESTINATION .)
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${help_name} "${help}")
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${help_name} DESTINATION .)
+  endforeach()
   list(FILTER pngs INCLUDE REGEX "/64x64/")
   install(FILES ${pngs} DESTINATION .)
 

@@ -82,14 +82,14 @@ Message Shown(const JsonValue& value) {
 
 Message KindName(JsonValue::Kind kind) {
   switch (kind) {
-    case JsonValue::Kind::Null: return Say("null");
-    case JsonValue::Kind::Boolean: return Say("true or false");
-    case JsonValue::Kind::Number: return Say("a number");
-    case JsonValue::Kind::String: return Say("a text");
-    case JsonValue::Kind::Array: return Say("a list");
+    case JsonValue::Kind::Null: return Say(QT_TRANSLATE_NOOP("Model", "null"));
+    case JsonValue::Kind::Boolean: return Say(QT_TRANSLATE_NOOP("Model", "true or false"));
+    case JsonValue::Kind::Number: return Say(QT_TRANSLATE_NOOP("Model", "a number"));
+    case JsonValue::Kind::String: return Say(QT_TRANSLATE_NOOP("Model", "a text"));
+    case JsonValue::Kind::Array: return Say(QT_TRANSLATE_NOOP("Model", "a list"));
     case JsonValue::Kind::Object: break;
   }
-  return Say("a group of keys");
+  return Say(QT_TRANSLATE_NOOP("Model", "a group of keys"));
 }
 
 // The keys of one JSON object, each taken once.
@@ -143,7 +143,8 @@ class Keys {
   const JsonValue& Group(std::string_view key) {
     const JsonValue& value = Get(key);
     if (value.kind != JsonValue::Kind::Object)
-      throw Fault{Say("%1 must be a group of keys in braces, not %2", {Path(key), KindName(value.kind)})};
+      throw Fault{Say(QT_TRANSLATE_NOOP("Model", "%1 must be a group of keys in braces, not %2"),
+                      {Path(key), KindName(value.kind)})};
     return value;
   }
 
@@ -164,7 +165,8 @@ class Keys {
 
 Example Check(const JsonValue& document) {
   const Message notExample =
-      Say("it is not a Tarnwick example: it does not begin with \"format\": %1", {Value(Quoted(FormatName))});
+      Say(QT_TRANSLATE_NOOP("Model", "it is not a Tarnwick example: it does not begin with \"format\": %1"),
+          {Value(Quoted(FormatName))});
   if (document.kind != JsonValue::Kind::Object) throw Fault{notExample};
   Keys top(document, "");
   const JsonValue* format = top.Find("format");
@@ -199,7 +201,8 @@ Example Check(const JsonValue& document) {
 
   const std::uint32_t expected = GeneratorStateBefore(e.population);
   if (e.generatorState != expected)
-    throw Fault{Say("%1 is %2, but population %3 is drawn from state %4: the two do not belong together",
+    throw Fault{Say(QT_TRANSLATE_NOOP(
+                        "Model", "%1 is %2, but population %3 is drawn from state %4: the two do not belong together"),
                     {top.Path("generator_state"), Value(std::to_string(e.generatorState)),
                      Value(std::to_string(e.population)), Value(std::to_string(expected))})};
   return e;
@@ -213,9 +216,11 @@ ExampleReading ReadExample(std::string_view text) {
       throw Fault{TooLarge()};
     // A byte order mark, as some editors write one, is not part of the text.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) throw Fault{Say("it is empty")};
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+      throw Fault{Say(QT_TRANSLATE_NOOP("Model", "it is empty"))};
     // An example nests two levels; anything much deeper is not one.
-    const JsonReading json = ReadJson(text, {"the example", "an example", 16});
+    const JsonReading json =
+        ReadJson(text, {QT_TRANSLATE_NOOP("Model", "the example"), QT_TRANSLATE_NOOP("Model", "an example"), 16});
     if (!json.value) throw Fault{json.fault};
     return {Check(*json.value), {}};
   } catch (const Fault& fault) {

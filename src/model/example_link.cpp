@@ -63,7 +63,7 @@ std::string Decoded(std::string_view text, const Message& where) {
     const int high = i + 1 < text.size() ? digit(text[i + 1]) : -1;
     const int low = i + 2 < text.size() ? digit(text[i + 2]) : -1;
     if (high < 0 || low < 0)
-      throw Fault{Say("%1 has a % that is not followed by two hexadecimal digits", {where})};
+      throw Fault{Say(QT_TRANSLATE_NOOP("Model", "%1 has a % that is not followed by two hexadecimal digits"), {where})};
     decoded += static_cast<char>(high * 16 + low);
     i += 2;
   }
@@ -80,7 +80,7 @@ class LinkKeys {
       const std::string_view part = fragment.substr(start, end - start);
       const std::size_t equals = part.find('=');
       if (equals == std::string_view::npos)
-        throw Fault{Say("the part %1 is not of the form key=value", {ShownText(part)})};
+        throw Fault{Say(QT_TRANSLATE_NOOP("Model", "the part %1 is not of the form key=value"), {ShownText(part)})};
       std::string key = Decoded(part.substr(0, equals), ShownText(part));
       std::string value = Decoded(part.substr(equals + 1), ShownText(part));
       for (const auto& [known, unused] : parts_)
@@ -158,14 +158,14 @@ Example Check(std::string_view fragment) {
     const BarSettings& range = k.encoding.settings;
     if (comma == std::string::npos)
       throw Fault{NotAllowed(KeyName(k.key),
-                             Say("two whole numbers from %1 to %2 with a comma between them, Gene A's and Gene B's",
+                             Say(QT_TRANSLATE_NOOP("Model", "two whole numbers from %1 to %2 with a comma between them, Gene A's and Gene B's"),
                                  {Value(std::to_string(range.min)), Value(std::to_string(range.max))}),
                              ShownText(value))};
     const std::string_view both = value;
     for (Locus L : {1, 2}) {
       const std::string_view text = L == 1 ? both.substr(0, comma) : both.substr(comma + 1);
       e.bars[L].*k.position = static_cast<int>(
-          LinkKeys::Number(text, Say("%1 of %2", {KeyName(k.key), Say(GeneName(L))}), range.min, range.max));
+          LinkKeys::Number(text, Say(QT_TRANSLATE_NOOP("Model", "%1 of %2"), {KeyName(k.key), Say(GeneName(L))}), range.min, range.max));
     }
   }
   const BarSettings& residual = proSpecVarEncoding.settings;
@@ -213,12 +213,12 @@ ExampleReading ReadExampleLink(std::string_view address) {
     if (address.size() > ExampleMaxBytes) throw Fault{TooLarge()};
     while (!address.empty() && IsSpace(address.front())) address.remove_prefix(1);
     while (!address.empty() && IsSpace(address.back())) address.remove_suffix(1);
-    if (address.empty()) throw Fault{Say("it is empty")};
+    if (address.empty()) throw Fault{Say(QT_TRANSLATE_NOOP("Model", "it is empty"))};
     const std::size_t hash = address.find('#');
     if (hash == std::string_view::npos)
-      throw Fault{Say("it holds no example: an example follows a # in the address")};
+      throw Fault{Say(QT_TRANSLATE_NOOP("Model", "it holds no example: an example follows a # in the address"))};
     const std::string_view fragment = address.substr(hash + 1);
-    if (fragment.empty()) throw Fault{Say("it holds no example: nothing follows the # in the address")};
+    if (fragment.empty()) throw Fault{Say(QT_TRANSLATE_NOOP("Model", "it holds no example: nothing follows the # in the address"))};
     return {Check(fragment), {}};
   } catch (const Fault& fault) {
     return {std::nullopt, fault.message};

@@ -28,7 +28,8 @@ Message Where(std::string_view text, std::size_t pos) {
       ++column;
     }
   }
-  return Say("line %1, column %2", {Value(std::to_string(line)), Value(std::to_string(column))});
+  return Say(QT_TRANSLATE_NOOP("Model", "line %1, column %2"),
+             {Value(std::to_string(line)), Value(std::to_string(column))});
 }
 
 // The length of the UTF-8 sequence at `pos`, or 0 when it is not one:
@@ -101,7 +102,7 @@ class Parser {
 
   JsonValue Value(int depth) {
     if (depth > maxDepth_) throw Found{JsonFault::TooDeep, pos_, nullptr};
-    if (AtEnd()) Unexpected("a value");
+    if (AtEnd()) Unexpected(QT_TRANSLATE_NOOP("Model", "a value"));
     switch (Peek()) {
       case '{': return Object(depth);
       case '[': return Array(depth);
@@ -115,11 +116,11 @@ class Parser {
 
   JsonValue Object(int depth) {
     JsonValue object{JsonValue::Kind::Object, {}, {}, {}};
-    Sequence('}', "\",\" or \"}\"", [&] {
-      if (AtEnd() || Peek() != '"') Unexpected("a key in double quotes");
+    Sequence('}', QT_TRANSLATE_NOOP("Model", "\",\" or \"}\""), [&] {
+      if (AtEnd() || Peek() != '"') Unexpected(QT_TRANSLATE_NOOP("Model", "a key in double quotes"));
       std::string key = String();
       SkipSpace();
-      Expect(':', "\":\"");
+      Expect(':', QT_TRANSLATE_NOOP("Model", "\":\""));
       SkipSpace();
       object.members.push_back({std::move(key), Value(depth + 1)});
     });
@@ -128,7 +129,7 @@ class Parser {
 
   JsonValue Array(int depth) {
     JsonValue array{JsonValue::Kind::Array, {}, {}, {}};
-    Sequence(']', "\",\" or \"]\"", [&] { array.items.push_back(Value(depth + 1)); });
+    Sequence(']', QT_TRANSLATE_NOOP("Model", "\",\" or \"]\""), [&] { array.items.push_back(Value(depth + 1)); });
     return array;
   }
 
@@ -156,11 +157,11 @@ class Parser {
   }
 
   void Literal(std::string_view word) {
-    for (char c : word) Expect(c, "a value");
+    for (char c : word) Expect(c, QT_TRANSLATE_NOOP("Model", "a value"));
   }
 
   void Digits() {
-    if (AtEnd() || Peek() < '0' || Peek() > '9') Unexpected("a digit");
+    if (AtEnd() || Peek() < '0' || Peek() > '9') Unexpected(QT_TRANSLATE_NOOP("Model", "a digit"));
     while (!AtEnd() && Peek() >= '0' && Peek() <= '9') ++pos_;
   }
 
@@ -170,7 +171,7 @@ class Parser {
     if (!AtEnd() && Peek() == '0') {
       ++pos_;
     } else {
-      if (AtEnd() || Peek() < '1' || Peek() > '9') Unexpected("a value");
+      if (AtEnd() || Peek() < '1' || Peek() > '9') Unexpected(QT_TRANSLATE_NOOP("Model", "a value"));
       Digits();
     }
     if (!AtEnd() && Peek() == '.') {
@@ -188,13 +189,13 @@ class Parser {
   unsigned Hex4() {
     unsigned value = 0;
     for (int i = 0; i < 4; ++i) {
-      if (AtEnd()) Unexpected("a hexadecimal digit");
+      if (AtEnd()) Unexpected(QT_TRANSLATE_NOOP("Model", "a hexadecimal digit"));
       const char c = Peek();
       unsigned digit = 0;
       if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
       else if (c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
       else if (c >= 'A' && c <= 'F') digit = static_cast<unsigned>(c - 'A' + 10);
-      else Unexpected("a hexadecimal digit");
+      else Unexpected(QT_TRANSLATE_NOOP("Model", "a hexadecimal digit"));
       value = value * 16 + digit;
       ++pos_;
     }
@@ -225,19 +226,20 @@ class Parser {
     std::string out;
     ++pos_;  // "
     for (;;) {
-      if (AtEnd()) Unexpected("a closing double quote");
+      if (AtEnd()) Unexpected(QT_TRANSLATE_NOOP("Model", "a closing double quote"));
       const char c = Peek();
       if (c == '"') {
         ++pos_;
         return out;
       }
-      if (static_cast<unsigned char>(c) < 0x20) Unexpected("a closing double quote on the same line");
+      if (static_cast<unsigned char>(c) < 0x20)
+        Unexpected(QT_TRANSLATE_NOOP("Model", "a closing double quote on the same line"));
       ++pos_;
       if (c != '\\') {
         out += c;
         continue;
       }
-      if (AtEnd()) Unexpected("an escape");
+      if (AtEnd()) Unexpected(QT_TRANSLATE_NOOP("Model", "an escape"));
       const char e = Peek();
       ++pos_;
       switch (e) {
@@ -251,18 +253,18 @@ class Parser {
         case 't': out += '\t'; break;
         case 'u': {
           unsigned code = Hex4();
-          if (code >= 0xDC00 && code <= 0xDFFF) Unexpected("a character, not half of one,");
+          if (code >= 0xDC00 && code <= 0xDFFF) Unexpected(QT_TRANSLATE_NOOP("Model", "a character, not half of one,"));
           if (code >= 0xD800 && code <= 0xDBFF) {
-            Expect('\\', "the second half of a character");
-            Expect('u', "the second half of a character");
+            Expect('\\', QT_TRANSLATE_NOOP("Model", "the second half of a character"));
+            Expect('u', QT_TRANSLATE_NOOP("Model", "the second half of a character"));
             const unsigned low = Hex4();
-            if (low < 0xDC00 || low > 0xDFFF) Unexpected("the second half of a character");
+            if (low < 0xDC00 || low > 0xDFFF) Unexpected(QT_TRANSLATE_NOOP("Model", "the second half of a character"));
             code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
           }
           AppendUtf8(out, code);
           break;
         }
-        default: --pos_; Unexpected("an escape");
+        default: --pos_; Unexpected(QT_TRANSLATE_NOOP("Model", "an escape"));
       }
     }
   }
@@ -275,15 +277,20 @@ class Parser {
 Message FaultMessage(const Found& found, std::string_view text, const JsonDocument& document) {
   const Message where = Where(text, found.pos);
   switch (found.fault) {
-    case JsonFault::ZeroByte: return Say("it is not a text file (it holds a zero byte at %1)", {where});
-    case JsonFault::NotUtf8: return Say("it is not UTF-8 text (at %1)", {where});
+    case JsonFault::ZeroByte:
+      return Say(QT_TRANSLATE_NOOP("Model", "it is not a text file (it holds a zero byte at %1)"), {where});
+    case JsonFault::NotUtf8: return Say(QT_TRANSLATE_NOOP("Model", "it is not UTF-8 text (at %1)"), {where});
     case JsonFault::CutShort:
-      return Say("it ends in the middle of %1, at %2: the file may be cut short", {Say(document.the), where});
-    case JsonFault::Unexpected: return Say("it is not valid JSON: %1 was expected at %2", {Say(found.expected), where});
-    case JsonFault::TooDeep: return Say("it nests deeper than %1 does, at %2", {Say(document.a), where});
+      return Say(QT_TRANSLATE_NOOP("Model", "it ends in the middle of %1, at %2: the file may be cut short"),
+                 {Say(document.the), where});
+    case JsonFault::Unexpected:
+      return Say(QT_TRANSLATE_NOOP("Model", "it is not valid JSON: %1 was expected at %2"),
+                 {Say(found.expected), where});
+    case JsonFault::TooDeep:
+      return Say(QT_TRANSLATE_NOOP("Model", "it nests deeper than %1 does, at %2"), {Say(document.a), where});
     case JsonFault::TextAfterValue: break;
   }
-  return Say("there is more text after the end of %1, at %2", {Say(document.the), where});
+  return Say(QT_TRANSLATE_NOOP("Model", "there is more text after the end of %1, at %2"), {Say(document.the), where});
 }
 
 }  // namespace

@@ -10,10 +10,20 @@
 // fixed text a whole sentence or phrase to translate (model_texts.h);
 // Text() writes it in English, exactly as the window does without a
 // translation.
+//
+// Every fixed text is written where it is made as QT_TRANSLATE_NOOP("Model",
+// "…"): the text itself, which the translator's tools (lupdate) find there
+// and list in the context "Model", where the window translates it. The model
+// has no Qt; the marker is spelled as Qt spells it, so that it means the same
+// with or without Qt's headers.
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
 
 struct Message {
   const char* text = nullptr;  // the fixed text; none for a value

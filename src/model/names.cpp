@@ -11,9 +11,9 @@ const char* GenotypeDigits(std::int32_t code) {
 }
 
 Message FilterName(std::int32_t filter) {
-  if (filter == 0) return Say("All");
+  if (filter == 0) return Say(QT_TRANSLATE_NOOP("Model", "All"));
   const GenotypeClass c = FilteredClass(filter);
-  return Say("%1: %2", {Say(GeneName(c.L)), Value(GenotypeText(c.code))});
+  return Say(QT_TRANSLATE_NOOP("Model", "%1: %2"), {Say(GeneName(c.L)), Value(GenotypeText(c.code))});
 }
 
 const std::array<std::string, GenotypeFilters>& FilterNames() {

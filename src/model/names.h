@@ -14,7 +14,8 @@
 #include "model_state.h"
 
 // "Gene A" for locus 1, "Gene B" for locus 2.
-inline constexpr std::array<const char*, 2> GeneNames = {"Gene A", "Gene B"};
+inline constexpr std::array<const char*, 2> GeneNames = {QT_TRANSLATE_NOOP("Model", "Gene A"),
+                                                         QT_TRANSLATE_NOOP("Model", "Gene B")};
 inline const char* GeneName(Locus L) { return GeneNames[static_cast<std::size_t>(L - 1)]; }
 
 // A2A2, A1A2 or A1A1 for the codes 1, 2 and 3; empty for code 0 (nothing

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <algorithm>
 #include <cstddef>
@@ -194,7 +195,16 @@ void ShowInPage(TForm1& window, const QString& example) {
 
 void CopyTextInPage(const QString& text) { Page().call<void>("copyText", text.toStdString()); }
 
-void OpenHelpPage(const QString& section) { Page().call<void>("openHelp", section.toStdString()); }
+void OpenHelpPage(const QString& page, const QString& section) {
+  Page().call<void>("openHelp", page.toStdString(), section.toStdString());
+}
+
+QStringList PageLanguages() {
+  QStringList languages;
+  for (const std::string& code : emscripten::vecFromJSArray<std::string>(Page().call<val>("languages")))
+    languages << QString::fromStdString(code);
+  return languages;
+}
 
 void PickExampleInPage(std::function<void(const LoadedExample&)> picked) {
   ExamplePicked() = std::move(picked);

@@ -8,6 +8,7 @@
 // browser (browser_page.cpp). Elsewhere they are named only in branches
 // that `if constexpr (InBrowser)` discards, which need no definition.
 
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 
@@ -37,15 +38,20 @@ void ShowInPage(TForm1& window, const QString& example);
 // refuses, the page shows the text selected in a box to copy by hand.
 void CopyTextInPage(const QString& text);
 
-// Opens the help page that is served beside the program's page, at its
-// anchor `section` (at the top when empty), in a tab of its own, the same
-// one each time.
-void OpenHelpPage(const QString& section);
+// Opens the help page `page` (help.html, help_de.html) that is served
+// beside the program's page, at its anchor `section` (at the top when
+// empty), in a tab of its own, the same one each time.
+void OpenHelpPage(const QString& page, const QString& section);
+
+// The languages the page asks for, most preferred first: the one in its
+// address (tarnwick.html?lang=de), then the browser's (navigator.languages).
+QStringList PageLanguages();
 
 // Lets the user pick an example file with the page's own file picker. Of the
 // file picked the page reads no more than an example may have and one byte,
 // and `picked` is called with what LoadExampleFile would say of it (naming
 // it as the browser does); not at all when the user cancels.
 void PickExampleInPage(std::function<void(const LoadedExample&)> picked);
+
 // The page's own address (location.href), which links to a window open.
 QString PageAddressInPage();

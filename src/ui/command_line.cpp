@@ -19,6 +19,7 @@
 #include "example_link.h"
 #include "example_links.h"
 #include "export.h"
+#include "language.h"
 #include "population_csv.h"
 #include "main_window.h"
 #include "model_state.h"
@@ -191,12 +192,19 @@ CommandLine ReadCommandLine(int argc, char** argv) {
       QStringLiteral("save-table"),
       CommandLineText::tr("Writes the example's value table to %1, as \"Copy table\" copies it.").arg(tsvFile),
       tsvFile);
+  //: Stands for a language's code in the help, after --language.
+  const QString code = CommandLineText::tr("CODE");
+  const QCommandLineOption language(
+      QStringLiteral("language"),
+      CommandLineText::tr("Shows the window in the language %1 (%2) instead of the system's.")
+          .arg(code, ProgramLanguages().join(QLatin1String(", "))),
+      code);
   //: Stands for a web page's address in the help.
   const QString url = CommandLineText::tr("URL");
   const QCommandLineOption pageAddress(
       QStringLiteral("page-address"),
       CommandLineText::tr("Makes \"Copy link to this window\" link to Tarnwick's web page at %1.").arg(url), url);
-  for (const QCommandLineOption& option : {help, version, example, population, table, pageAddress})
+  for (const QCommandLineOption& option : {help, version, language, example, population, table, pageAddress})
     parser.addOption(option);
   parser.addPositionalArgument(file, CommandLineText::tr("An example (a .tarnwick file) to open in the window."),
                                QStringLiteral("[%1]").arg(file));
@@ -228,6 +236,10 @@ CommandLine ReadCommandLine(int argc, char** argv) {
                                                "Free software under the MIT licence; it uses Qt under the LGPL-3.0.")));
     return {CommandLine::Run::Exit, 0, {}, {}, {}};
   }
+
+  if (parser.isSet(language) && !LanguageFor(parser.value(language)))
+    return Misused(CommandLineText::tr("Tarnwick has no language %1; it speaks %2")
+                       .arg(parser.value(language), ProgramLanguages().join(QLatin1String(", "))));
 
   const bool writes = parser.isSet(population) || parser.isSet(table);
   if (parser.isSet(example) && !writes)
@@ -276,6 +288,8 @@ int WriteExampleFiles(const CommandLine& command, int argc, char** argv) {
     if (type == QtCriticalMsg || type == QtFatalMsg) Print(stderr, message + QLatin1Char('\n'));
   });
   QApplication app(count, arguments.data());
+  const QString language = LanguageOnCommandLine(argc, argv);
+  UseLanguage(LanguageOf(argc, argv), language.isEmpty() ? Numbers::System : Numbers::Language);
 
   const auto fail = [](const QString& message) {
     PrintProgramError(message);

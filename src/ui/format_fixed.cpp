@@ -102,7 +102,7 @@ QString FormatFixed(Extended value, int decimals) {
 }
 
 void ReadDecimalSeparator() {
-  const QString point = QLocale::system().decimalPoint();
+  const QString point = QLocale().decimalPoint();
   gDecimalSeparator = point.isEmpty() ? QLatin1Char('.') : point.front();
 }
 

@@ -14,8 +14,9 @@
 // come to 10^6 or more take the scientific form ("1.23457E6").
 QString FormatFixed(Extended value, int decimals);
 
-// Reads the decimal separator from the system's locale: the first character
-// of its decimal point, or "." when it gives none. Texts already written keep
+// Reads the decimal separator from the default locale, the system's unless
+// the program's language was chosen on the command line (language.h): the
+// first character of its decimal point, or "." when it gives none. Texts already written keep
 // the separator they were written with.
 void ReadDecimalSeparator();
 

@@ -1,18 +1,16 @@
 #include "help_window.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 
 #include "browser_page.h"
+#include "language.h"
 #include "main_window.h"
 #include "window_placement.h"
-
-// The page is a resource of the window's library, which a static library
-// must register itself.
-static void RegisterHelpPage() { Q_INIT_RESOURCE(help); }
 
 namespace {
 
@@ -22,7 +20,6 @@ struct HelpWindowText {
 };
 
 const QString HelpWindowName = QStringLiteral("HelpWindow");
-const QUrl HelpPage(QStringLiteral("qrc:/help/help.html"));
 
 constexpr int HelpWidth = 600;
 constexpr int HelpHeight = 640;
@@ -37,12 +34,11 @@ void ShowHelp(TForm1& form, const QString& section) {
   // A browser shows the same page as a web page of its own, beside the
   // program's page, where a window of the program's would not fit.
   if constexpr (InBrowser) {
-    OpenHelpPage(section);
+    OpenHelpPage(HelpPageName(CurrentLanguage()), section);
     return;
   }
   QTextBrowser* help = HelpWindow(form);
   if (help == nullptr) {
-    RegisterHelpPage();
     // A window of its own that goes with the main window.
     help = new QTextBrowser(&form);
     help->setWindowFlag(Qt::Window);
@@ -51,7 +47,7 @@ void ShowHelp(TForm1& form, const QString& section) {
     help->setOpenExternalLinks(false);
     help->resize(HelpWidth, HelpHeight);
     KeepBeside(*help, form);
-    help->setSource(HelpPage);
+    help->setSource(QUrl(QStringLiteral("qrc:/help/") + HelpPageName(CurrentLanguage())));
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), help);
     QObject::connect(close, &QShortcut::activated, help, &QWidget::close);
   }
@@ -59,6 +55,11 @@ void ShowHelp(TForm1& form, const QString& section) {
   help->raise();
   help->activateWindow();
   if (!section.isEmpty()) help->scrollToAnchor(section);
+}
+
+QString HelpPageName(const QString& language) {
+  const QString translated = QStringLiteral("help_%1.html").arg(language);
+  return QFile::exists(QStringLiteral(":/help/") + translated) ? translated : QStringLiteral("help.html");
 }
 
 QString HelpSectionOf(const TForm1& form, const QWidget* widget) {

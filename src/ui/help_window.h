@@ -16,6 +16,11 @@ void ShowHelp(TForm1& form, const QString& section = {});
 // The help window of `form` when it has been opened, else null.
 QTextBrowser* HelpWindow(const TForm1& form);
 
+// The help page in `language`: help_de.html for German where the program
+// has one, else the English help.html. Every language's page has the same
+// sections (anchors) as the English one.
+QString HelpPageName(const QString& language);
+
 // The section of the page on the part of the window that holds `widget`;
 // empty for a widget in none of them.
 QString HelpSectionOf(const TForm1& form, const QWidget* widget);

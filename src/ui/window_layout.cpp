@@ -205,8 +205,9 @@ std::vector<PanelRow> Panels() {
            LabelRow{CONTROL(Label5), {4, 32, 58, 13}, WindowText::tr("Frequencies")},
            LabelRow{CONTROL(Label13), {4, 57, 32, 13}, WindowText::tr("Values")},
            LabelRow{CONTROL(Label14), {3, 81, 66, 13}, WindowText::tr("Mean-centred")},
-           //: The first of three lines of one caption: "Mean-centred values times genotype frequency".
-           LabelRow{CONTROL(Label18), {2, 104, 69, 13}, WindowText::tr("Mean-centred ")},
+           LabelRow{CONTROL(Label18), {2, 104, 69, 13},
+                    /*: The first of three lines of one caption: "Mean-centred values times genotype frequency". */
+                    WindowText::tr("Mean-centred ")},
            LabelRow{CONTROL(Label19), {2, 117, 58, 13}, WindowText::tr("values times")},
            LabelRow{CONTROL(Label20), {2, 130, 94, 13}, WindowText::tr("genotype frequency")},
            // Genotypes as pairs of allele circles, one above the other:
@@ -263,8 +264,9 @@ std::vector<PanelRow> Panels() {
        {
            Circle(CONTROL(Shape15), 22, 43, clWhite),
            Circle(CONTROL(Shape16), 64, 43, clRed),
-           //: With "frequencies" below it, one heading on two lines; so are "Genetic" and "values".
-           LabelRow{CONTROL(Label7), {4, 2, 38, 20}, WindowText::tr("Allele"), TextFont::Heading},
+           LabelRow{CONTROL(Label7), {4, 2, 38, 20},
+                    /*: With "frequencies" below it, one heading on two lines; so are "Genetic" and "values". */
+                    WindowText::tr("Allele"), TextFont::Heading},
            LabelRow{CONTROL(Label23), {6, 19, 83, 20}, WindowText::tr("frequencies"), TextFont::Heading},
            LabelRow{CONTROL(Label15), {7, 93, 45, 20}, WindowText::tr("values"), TextFont::Heading},
            LabelRow{CONTROL(Label12), {4, 77, 56, 20}, WindowText::tr("Genetic"), TextFont::Heading},
@@ -328,17 +330,20 @@ std::vector<PanelRow> Panels() {
            // Its caption is the residual variance in the number format,
            // written from FormCreate on.
            LabelRow{CONTROL(proSpecVarlabel), {53, 119, 21, 13}, ""},
-           //: With "Components" below it, one heading on two lines; so are "Residual" and "variance".
-           LabelRow{CONTROL(Label2), {8, 5, 63, 20}, WindowText::tr("Variance"), TextFont::Heading},
+           LabelRow{CONTROL(Label2), {8, 5, 63, 20},
+                    /*: With "Components" below it, one heading on two lines; so are "Residual" and "variance". */
+                    WindowText::tr("Variance"), TextFont::Heading},
            LabelRow{CONTROL(Label3), {44, 40, 7, 13}, "A"},
            LabelRow{CONTROL(Label4), {91, 40, 7, 13}, "B"},
            LabelRow{CONTROL(Label17), {61, 104, 41, 13}, WindowText::tr("variance")},
            LabelRow{CONTROL(Label10), {8, 21, 91, 20}, WindowText::tr("Components"), TextFont::Heading},
            LabelRow{CONTROL(Label11), {14, 104, 41, 13}, WindowText::tr("Residual")},
-           //: Short for "additive", the row of the additive variances.
-           LabelRow{CONTROL(Label9), {6, 56, 21, 13}, WindowText::tr("add.")},
-           //: Short for "dominance", the row of the dominance variances.
-           LabelRow{CONTROL(Label30), {6, 79, 23, 13}, WindowText::tr("dom.")},
+           LabelRow{CONTROL(Label9), {6, 56, 21, 13},
+                    /*: Short for "additive", the row of the additive variances. */
+                    WindowText::tr("add.")},
+           LabelRow{CONTROL(Label30), {6, 79, 23, 13},
+                    /*: Short for "dominance", the row of the dominance variances. */
+                    WindowText::tr("dom.")},
            TrackBarRow{CONTROL(proSpecVarBar), {8, 133, 108, 17}, proSpecVarEncoding.settings.min,
                        proSpecVarEncoding.settings.max, proSpecVarEncoding.settings.StartOf(1), false,
                        WindowText::tr("Residual variance")},

@@ -23,6 +23,7 @@
 #include "population_csv.h"
 #include "fresh_window.h"
 #include "main_window.h"
+#include "language.h"
 #include "marking_translator.h"
 #include "qstring_in_tests.h"
 #include "user_actions.h"
@@ -260,19 +261,20 @@ TEST_F(CommandLine, HelpAndVersion) {
 
 // The help, the version and the errors go through the translator: with one
 // that marks what it translates, no word of them stands outside a mark but
-// the program's name and its options'. The command line is read as it is
+// the program's name, its options' and the languages' codes. The command line is read as it is
 // once the application exists, the first moment a translator can be
 // installed.
 TEST(CommandLineTexts, GoThroughTheTranslator) {
   const MarkingTranslator marking;
   const std::vector<std::vector<const char*>> commandLines = {
       {"--help"},  {"--version"}, {"--save-table", "out.tsv"}, {"--example", "lesson.tarnwick"},
-      {"one.tarnwick", "two.tarnwick"}, {"--example"},
+      {"one.tarnwick", "two.tarnwick"}, {"--example"}, {"--language", "xx"},
       // Files named as the program, whose name the check passes over.
       {"--example", "tarnwick.tarnwick", "--save-table", "tarnwick.tarnwick"},
       {"--example", "lesson.tarnwick", "--save-table", "tarnwick", "--save-population", "tarnwick"},
   };
-  static const QRegularExpression namesAndOptions(QStringLiteral("\\btarnwick\\b|(?<!\\w)--?[a-z][a-z-]*"));
+  static const QRegularExpression namesAndOptions(QStringLiteral("\\btarnwick\\b|(?<!\\w)--?[a-z][a-z-]*|\\b(?:xx|") +
+                                                  ProgramLanguages().join(u'|') + QStringLiteral(")\\b"));
   for (const std::vector<const char*>& commandLine : commandLines) {
     std::vector<char*> argv = {const_cast<char*>("tarnwick")};
     for (const char* argument : commandLine) argv.push_back(const_cast<char*>(argument));
