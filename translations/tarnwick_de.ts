@@ -122,7 +122,7 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
     </message>
     <message>
         <source>Copy picture at 2×</source>
-        <translation>Bild in 2× kopieren</translation>
+        <translation>Bild kopieren (2×)</translation>
     </message>
     <message>
         <source>Save picture as…</source>
@@ -130,7 +130,7 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
     </message>
     <message>
         <source>Save picture at 2× as…</source>
-        <translation>Bild in 2× speichern unter…</translation>
+        <translation>Bild (2×) speichern unter…</translation>
     </message>
     <message>
         <source>Copy table</source>
@@ -532,7 +532,7 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
     </message>
     <message>
         <source>All</source>
-        <translation>Alle</translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -997,7 +997,7 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
     </message>
     <message>
         <source>Weighted by the genotype frequencies q², 2pq, p², as quantitative genetics does, the slope is the average effect α = a + d(q − p) = {alpha}; the breeding values are −2pα, (q − p)α, 2qα and the dominance deviations −2p²d, 2pqd, −2q²d; mean-centred value = breeding value + dominance deviation.</source>
-        <translation>Gewichtet mit den Genotypfrequenzen q², 2pq, p², wie es die quantitative Genetik tut, ist die Steigung der durchschnittliche Effekt (Allelsubstitutionseffekt) α = a + d(q − p) = {alpha}; die Zuchtwerte sind −2pα, (q − p)α, 2qα und die Dominanzabweichungen −2p²d, 2pqd, −2q²d; zentrierter Wert = Zuchtwert + Dominanzabweichung.</translation>
+        <translation>Gewichtet mit den Genotypfrequenzen q², 2pq, p², wie es die quantitative Genetik tut, ist die Steigung gleich dem durchschnittlichen Effekt (Allelsubstitutionseffekt) α = a + d(q − p) = {alpha}; die Zuchtwerte sind −2pα, (q − p)α, 2qα und die Dominanzabweichungen −2p²d, 2pqd, −2q²d; zentrierter Wert = Zuchtwert + Dominanzabweichung.</translation>
     </message>
     <message>
         <source>Histogram of the phenotypes of the 1000 simulated individuals, in 25 classes.</source>
@@ -1017,7 +1017,7 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
     </message>
     <message>
         <source>now: class {class} of 25, from {from} ({fromEnd}) to {to} ({toEnd}); {count} of the individuals shown fall in it ({all} of all individuals); the bar is {height} pixels high.</source>
-        <translation>jetzt: Klasse {class} von 25, von {from} ({fromEnd}) bis {to} ({toEnd}); {count} der gezeigten Individuen fallen hinein ({all} aller Individuen); der Balken ist {height} Pixel hoch.</translation>
+        <translation>jetzt: Klasse {class} von 25, von {from} ({fromEnd}) bis {to} ({toEnd}); {count} der gezeigten Individuen fallen hinein ({all} von allen Individuen); der Balken ist {height} Pixel hoch.</translation>
     </message>
 </context>
 <context>
@@ -1096,7 +1096,7 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Genotypic values of the current gene&lt;/b&gt; for the genotypes 22 (A2A2), 12 (A1A2) and 11 (A1A1): red the true values −a, d, +a; blue the least-squares line through them, each genotype with equal weight, whose slope is a; green the mean-centred values.&lt;/p&gt;&lt;p&gt;Weighted by the genotype frequencies the line&apos;s slope would be the average effect α = a + d(q − p): the tooltip gives it, with the breeding values and dominance deviations of the three genotypes.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Genotypische Werte des aktuellen Gens&lt;/b&gt; für die Genotypen 22 (A2A2), 12 (A1A2) und 11 (A1A1): rot die wahren Werte −a, d, +a; blau die Kleinste-Quadrate-Gerade durch sie, jeder Genotyp mit gleichem Gewicht, deren Steigung a ist; grün die zentrierten Werte.&lt;/p&gt;&lt;p&gt;Mit den Genotypfrequenzen gewichtet wäre die Steigung der Geraden der durchschnittliche Effekt α = a + d(q − p): Der Tooltip nennt ihn, mit den Zuchtwerten und Dominanzabweichungen der drei Genotypen.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Genotypische Werte des aktuellen Gens&lt;/b&gt; für die Genotypen 22 (A2A2), 12 (A1A2) und 11 (A1A1): rot die wahren Werte −a, d, +a; blau die Kleinste-Quadrate-Gerade durch sie, jeder Genotyp mit gleichem Gewicht, deren Steigung a ist; grün die zentrierten Werte.&lt;/p&gt;&lt;p&gt;Mit den Genotypfrequenzen gewichtet wäre die Steigung der Geraden gleich dem durchschnittlichen Effekt α = a + d(q − p): Der Tooltip nennt ihn, mit den Zuchtwerten und Dominanzabweichungen der drei Genotypen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Histogram of the phenotypes&lt;/b&gt; of the 1000 simulated individuals in 25 classes. Every change of a, d, p, the residual variance or the scale draws a new population; the genotype buttons only choose which individuals are shown.&lt;/p&gt;&lt;p&gt;Point at a bar for its class and count; point beside the bars for the mean and variance of the individuals shown against what the theory expects. The difference is sampling variation: it changes from one population to the next.&lt;/p&gt;</source>
@@ -1160,7 +1160,7 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
     </message>
     <message>
         <source>Total</source>
-        <translation>Summe</translation>
+        <translation>Σ</translation>
     </message>
     <message>
         <source>Genotypic</source>
@@ -1204,7 +1204,7 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
     </message>
     <message>
         <source>Genetic Values</source>
-        <translation>Genetische Werte</translation>
+        <translation>Genotypwerte</translation>
     </message>
     <message>
         <source>True</source>
@@ -1278,7 +1278,7 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
     </message>
     <message>
         <source>variance</source>
-        <translation>varianz</translation>
+        <translation>Varianz</translation>
     </message>
     <message>
         <source>Components</source>
@@ -1286,7 +1286,7 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
     </message>
     <message>
         <source>Residual</source>
-        <translation>Rest-</translation>
+        <translation>Restliche</translation>
     </message>
     <message>
         <source>add.</source>
@@ -1316,7 +1316,7 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
     </message>
     <message>
         <source>Scale of histrogram x-axis</source>
-        <translation>Skala der x-Achse des Histogramms</translation>
+        <translation>Skala der Histogramm-x-Achse</translation>
     </message>
 </context>
 </TS>
