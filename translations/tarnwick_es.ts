@@ -165,7 +165,7 @@ Software libre bajo la licencia MIT; usa Qt bajo la LGPL-3.0.</translation>
     </message>
     <message>
         <source>the display &quot;%1&quot; does not answer within 10 seconds; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
-        <translation>la pantalla «%1» no responde en 10 segundos; para ejecutarlo sin pantalla, inícielo con QT_QPA_PLATFORM=offscreen</translation>
+        <translation>la pantalla «%1» no responde en un plazo de 10 segundos; para ejecutarlo sin pantalla, inícielo con QT_QPA_PLATFORM=offscreen</translation>
     </message>
     <message>
         <source>the display &quot;%1&quot; is not a display name; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
@@ -516,7 +516,7 @@ Software libre bajo la licencia MIT; usa Qt bajo la LGPL-3.0.</translation>
     </message>
     <message>
         <source>it ends in the middle of %1, at %2: the file may be cut short</source>
-        <translation>%1 se interrumpe a medias, en %2: puede que el archivo esté cortado</translation>
+        <translation>%1 queda a medias, en %2: puede que el archivo esté cortado</translation>
     </message>
     <message>
         <source>it is not valid JSON: %1 was expected at %2</source>
@@ -532,7 +532,7 @@ Software libre bajo la licencia MIT; usa Qt bajo la LGPL-3.0.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Todos</translation>
+        <translation>T.</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1204,7 +1204,7 @@ Software libre bajo la licencia MIT; usa Qt bajo la LGPL-3.0.</translation>
     </message>
     <message>
         <source>Genetic Values</source>
-        <translation>Valores genéticos</translation>
+        <translation>Val. genéticos</translation>
     </message>
     <message>
         <source>True</source>
