@@ -247,11 +247,11 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>Shown: %1. Point beside the bars for the sample against the theory.</source>
-        <translation>Affichés : %1. Pointez à côté des barres pour comparer l&apos;échantillon à la théorie.</translation>
+        <translation>Affichage : %1. Pointez à côté des barres pour comparer l&apos;échantillon à la théorie.</translation>
     </message>
     <message>
         <source>Shown: %1.</source>
-        <translation>Affichés : %1.</translation>
+        <translation>Affichage : %1.</translation>
     </message>
     <message>
         <source>this population</source>
@@ -291,7 +291,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>%1 individuals shown, %2. Most in class %3 of %4, from %5 to %6: %7. Sample mean %8.</source>
-        <translation>%1 individus affichés, %2. Le plus grand nombre dans la classe %3 sur %4, de %5 à %6 : %7. Moyenne de l&apos;échantillon %8.</translation>
+        <translation>%1 individus affichés, %2. Effectif maximal dans la classe %3 sur %4, de %5 à %6 : %7. Moyenne de l&apos;échantillon %8.</translation>
     </message>
 </context>
 <context>
@@ -306,7 +306,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>that is a socket, not a regular file</source>
-        <translation>c&apos;est une socket, pas un fichier ordinaire</translation>
+        <translation>c&apos;est un socket, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>that is not a regular file</source>
@@ -404,7 +404,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>the key %1 is missing</source>
-        <translation>la clé %1 manque</translation>
+        <translation>il manque la clé %1</translation>
     </message>
     <message>
         <source>a whole number from %1 to %2</source>
@@ -532,7 +532,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Tous</translation>
+        <translation>Ts</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1204,7 +1204,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>Genetic Values</source>
-        <translation>Valeurs génétiques</translation>
+        <translation>Val. génétiques</translation>
     </message>
     <message>
         <source>True</source>
