@@ -1135,20 +1135,20 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>Frequencies</source>
-        <translation>Fréquences</translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation>Valeurs</translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Mean-centred</source>
-        <translation>Centrées</translation>
+        <translation>Centrée</translation>
     </message>
     <message>
         <source>Mean-centred </source>
         <extracomment>The first of three lines of one caption: &quot;Mean-centred values times genotype frequency&quot;.</extracomment>
-        <translation>Centrées </translation>
+        <translation>Centrée </translation>
     </message>
     <message>
         <source>values times</source>
@@ -1208,7 +1208,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>True</source>
-        <translation>Vraies</translation>
+        <translation>Vraie</translation>
     </message>
     <message>
         <source>Regression</source>
