@@ -161,7 +161,7 @@ Software livre sob a licença MIT; usa o Qt sob a LGPL-3.0.</translation>
     <name>DisplayProbeText</name>
     <message>
         <source>no X display to open (DISPLAY is not set); to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
-        <translation>não há display X para abrir (DISPLAY não está definida); para executar sem display, inicie-o com QT_QPA_PLATFORM=offscreen</translation>
+        <translation>não há display X para abrir (a variável DISPLAY não está definida); para executar sem display, inicie-o com QT_QPA_PLATFORM=offscreen</translation>
     </message>
     <message>
         <source>the display &quot;%1&quot; does not answer within 10 seconds; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
@@ -330,7 +330,7 @@ Software livre sob a licença MIT; usa o Qt sob a LGPL-3.0.</translation>
     </message>
     <message>
         <source>Could not save %1 to “%2”: %3. Any file already there is unchanged.</source>
-        <translation>Não foi possível salvar %1 em “%2”: %3. Um arquivo que já estivesse lá continua inalterado.</translation>
+        <translation>Não foi possível salvar %1 em “%2”: %3. Se já havia um arquivo lá, ele não foi alterado.</translation>
     </message>
     <message>
         <source>that is a folder</source>
@@ -516,7 +516,7 @@ Software livre sob a licença MIT; usa o Qt sob a LGPL-3.0.</translation>
     </message>
     <message>
         <source>it ends in the middle of %1, at %2: the file may be cut short</source>
-        <translation>%1 fica incompleto %2: o arquivo pode ter sido cortado</translation>
+        <translation>%1 está incompleto: o texto acaba %2; o arquivo pode ter sido cortado</translation>
     </message>
     <message>
         <source>it is not valid JSON: %1 was expected at %2</source>
@@ -532,7 +532,7 @@ Software livre sob a licença MIT; usa o Qt sob a LGPL-3.0.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Todos</translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -555,7 +555,7 @@ Software livre sob a licença MIT; usa o Qt sob a LGPL-3.0.</translation>
     </message>
     <message>
         <source>no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
-        <translation>não há display para abrir (nem DISPLAY nem WAYLAND_DISPLAY estão definidas); para executar sem display, inicie-o com QT_QPA_PLATFORM=offscreen</translation>
+        <translation>não há display para abrir (nenhuma das variáveis DISPLAY e WAYLAND_DISPLAY está definida); para executar sem display, inicie-o com QT_QPA_PLATFORM=offscreen</translation>
     </message>
 </context>
 <context>
@@ -1032,7 +1032,7 @@ Software livre sob a licença MIT; usa o Qt sob a LGPL-3.0.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Mean-centred values.&lt;/b&gt; Each genotypic value minus the population mean M = a(p − q) + 2pqd. They are what a genotype of this gene adds to a phenotype in the simulation, so the phenotypes centre on 0.&lt;/p&gt;&lt;p&gt;Each is the genotype&apos;s breeding value plus its dominance deviation (see the plot&apos;s tooltip). Their total is d − 3M.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Valores centrados na média.&lt;/b&gt; Cada valor genotípico menos a média da população M = a(p − q) + 2pqd. São o que um genótipo deste gene acrescenta a um fenótipo na simulação, e por isso os fenótipos se centram em 0.&lt;/p&gt;&lt;p&gt;Cada um é o valor genético aditivo do genótipo mais o seu desvio de dominância (veja a dica do gráfico). Sua soma é d − 3M.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Valores centrados na média.&lt;/b&gt; Cada valor genotípico menos a média da população M = a(p − q) + 2pqd. São o que um genótipo deste gene acrescenta a um fenótipo na simulação, e por isso os fenótipos ficam centrados em 0.&lt;/p&gt;&lt;p&gt;Cada um é o valor genético aditivo do genótipo mais o seu desvio de dominância (veja a dica do gráfico). Sua soma é d − 3M.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Mean-centred values times genotype frequency.&lt;/b&gt; Each mean-centred value weighted by how often its genotype occurs. Their total is the mean of the mean-centred values, which is 0 by construction: the window shows 0.000 whatever the parameters.&lt;/p&gt;</source>
@@ -1111,7 +1111,7 @@ Software livre sob a licença MIT; usa o Qt sob a LGPL-3.0.</translation>
     </message>
     <message>
         <source>QTL parameters</source>
-        <translation>Parâmetros do QTL</translation>
+        <translation>Parâmetros QTL</translation>
     </message>
     <message>
         <source>Current gene</source>
@@ -1135,20 +1135,20 @@ Software livre sob a licença MIT; usa o Qt sob a LGPL-3.0.</translation>
     </message>
     <message>
         <source>Frequencies</source>
-        <translation>Frequências</translation>
+        <translation>Frequência</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation>Valores</translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Mean-centred</source>
-        <translation>Centrados</translation>
+        <translation>Centrado</translation>
     </message>
     <message>
         <source>Mean-centred </source>
         <extracomment>The first of three lines of one caption: &quot;Mean-centred values times genotype frequency&quot;.</extracomment>
-        <translation>Centrados </translation>
+        <translation>Centrado </translation>
     </message>
     <message>
         <source>values times</source>
@@ -1204,11 +1204,11 @@ Software livre sob a licença MIT; usa o Qt sob a LGPL-3.0.</translation>
     </message>
     <message>
         <source>Genetic Values</source>
-        <translation>Valores genéticos</translation>
+        <translation>Val. genéticos</translation>
     </message>
     <message>
         <source>True</source>
-        <translation>Verdadeiros</translation>
+        <translation>Verdadeiro</translation>
     </message>
     <message>
         <source>Regression</source>
