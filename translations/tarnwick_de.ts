@@ -85,6 +85,27 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
         <source>Tarnwick has no language %1; it speaks %2</source>
         <translation>Tarnwick kennt die Sprache %1 nicht; verfügbar sind %2</translation>
     </message>
+    <message>
+        <source>URL</source>
+        <extracomment>Stands for a web page&apos;s address in the help.</extracomment>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Makes &quot;Copy link to this window&quot; link to Tarnwick&apos;s web page at %1.</source>
+        <translation>Lässt „Link zu diesem Fenster kopieren“ auf Tarnwicks Webseite unter %1 verweisen.</translation>
+    </message>
+    <message>
+        <source>--page-address needs a web page&apos;s address, http:// or https://, not %1</source>
+        <translation>--page-address braucht die Adresse einer Webseite, http:// oder https://, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is the example itself: give another file to write</source>
+        <translation>%1 %2 ist das Beispiel selbst: geben Sie eine andere Datei zum Schreiben an</translation>
+    </message>
+    <message>
+        <source>--save-population and --save-table name one file, %1: give each its own</source>
+        <translation>--save-population und --save-table nennen dieselbe Datei, %1: geben Sie jeder eine eigene</translation>
+    </message>
 </context>
 <context>
     <name>ContextMenuText</name>
@@ -156,6 +177,18 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
         <source>%1 The window is unchanged.</source>
         <translation>%1 Das Fenster bleibt unverändert.</translation>
     </message>
+    <message>
+        <source>This window cannot be saved as an example: it shows population %1, and an example records populations up to %2 only. Nothing was saved.</source>
+        <translation>Dieses Fenster kann nicht als Beispiel gespeichert werden: Es zeigt Population %1, und ein Beispiel hält Populationen nur bis %2 fest. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Copy link to this window</source>
+        <translation>Link zu diesem Fenster kopieren</translation>
+    </message>
+    <message>
+        <source>Open link…</source>
+        <translation>Link öffnen…</translation>
+    </message>
 </context>
 <context>
     <name>DisplayProbeText</name>
@@ -193,6 +226,45 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
     <message>
         <source>it cannot be read (%1)</source>
         <translation>die Datei ist nicht lesbar (%1)</translation>
+    </message>
+    <message>
+        <source>that is not a regular file</source>
+        <translation>das ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>that is a device, not a regular file</source>
+        <translation>das ist ein Gerät, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>that is a pipe, not a regular file</source>
+        <translation>das ist eine Pipe, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>that is a socket, not a regular file</source>
+        <translation>das ist ein Socket, keine reguläre Datei</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleLinksText</name>
+    <message>
+        <source>Could not open the link: %1.</source>
+        <translation>Der Link konnte nicht geöffnet werden: %1.</translation>
+    </message>
+    <message>
+        <source>A link opens the window in Tarnwick&apos;s web page, and the address of that page is not known. Start Tarnwick with --page-address and the page&apos;s address, as in
+
+tarnwick --page-address https://school.example/tarnwick.html
+
+or write that address in the file %1 as the line
+
+pageAddress=https://school.example/tarnwick.html</source>
+        <translation>Ein Link öffnet das Fenster auf Tarnwicks Webseite, und die Adresse dieser Seite ist nicht bekannt. Starten Sie Tarnwick mit --page-address und der Adresse der Seite, etwa so:
+
+tarnwick --page-address https://school.example/tarnwick.html
+
+oder schreiben Sie diese Adresse in die Datei %1 als Zeile
+
+pageAddress=https://school.example/tarnwick.html</translation>
     </message>
 </context>
 <context>
@@ -545,6 +617,30 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
     <message>
         <source>Gene B</source>
         <translation>Gen B</translation>
+    </message>
+    <message>
+        <source>%1 has a % that is not followed by two hexadecimal digits</source>
+        <translation>in %1 folgen auf ein % keine zwei Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>the part %1 is not of the form key=value</source>
+        <translation>der Teil %1 hat nicht die Form Schlüssel=Wert</translation>
+    </message>
+    <message>
+        <source>two whole numbers from %1 to %2 with a comma between them, Gene A&apos;s and Gene B&apos;s</source>
+        <translation>zwei ganze Zahlen von %1 bis %2 mit einem Komma dazwischen, die von Gen A und die von Gen B</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>it holds no example: an example follows a # in the address</source>
+        <translation>der Link enthält kein Beispiel: ein Beispiel folgt in der Adresse auf ein #</translation>
+    </message>
+    <message>
+        <source>it holds no example: nothing follows the # in the address</source>
+        <translation>der Link enthält kein Beispiel: in der Adresse folgt nichts auf das #</translation>
     </message>
 </context>
 <context>

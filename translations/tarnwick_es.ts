@@ -85,6 +85,27 @@ Software libre bajo la licencia MIT; usa Qt bajo la LGPL-3.0.</translation>
         <source>Tarnwick has no language %1; it speaks %2</source>
         <translation>Tarnwick no tiene el idioma %1; habla %2</translation>
     </message>
+    <message>
+        <source>URL</source>
+        <extracomment>Stands for a web page&apos;s address in the help.</extracomment>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Makes &quot;Copy link to this window&quot; link to Tarnwick&apos;s web page at %1.</source>
+        <translation>Hace que «Copiar enlace a esta ventana» enlace a la página web de Tarnwick en %1.</translation>
+    </message>
+    <message>
+        <source>--page-address needs a web page&apos;s address, http:// or https://, not %1</source>
+        <translation>--page-address necesita la dirección de una página web, http:// o https://, no %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is the example itself: give another file to write</source>
+        <translation>%1 %2 es el propio ejemplo: indique otro archivo para escribir</translation>
+    </message>
+    <message>
+        <source>--save-population and --save-table name one file, %1: give each its own</source>
+        <translation>--save-population y --save-table nombran el mismo archivo, %1: indique uno distinto para cada uno</translation>
+    </message>
 </context>
 <context>
     <name>ContextMenuText</name>
@@ -156,6 +177,18 @@ Software libre bajo la licencia MIT; usa Qt bajo la LGPL-3.0.</translation>
         <source>%1 The window is unchanged.</source>
         <translation>%1 La ventana no ha cambiado.</translation>
     </message>
+    <message>
+        <source>This window cannot be saved as an example: it shows population %1, and an example records populations up to %2 only. Nothing was saved.</source>
+        <translation>Esta ventana no se puede guardar como ejemplo: muestra la población %1, y un ejemplo solo registra poblaciones hasta la %2. No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>Copy link to this window</source>
+        <translation>Copiar enlace a esta ventana</translation>
+    </message>
+    <message>
+        <source>Open link…</source>
+        <translation>Abrir enlace…</translation>
+    </message>
 </context>
 <context>
     <name>DisplayProbeText</name>
@@ -193,6 +226,45 @@ Software libre bajo la licencia MIT; usa Qt bajo la LGPL-3.0.</translation>
     <message>
         <source>it cannot be read (%1)</source>
         <translation>no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>that is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>that is a device, not a regular file</source>
+        <translation>es un dispositivo, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>that is a pipe, not a regular file</source>
+        <translation>es una tubería, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>that is a socket, not a regular file</source>
+        <translation>es un socket, no un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleLinksText</name>
+    <message>
+        <source>Could not open the link: %1.</source>
+        <translation>No se pudo abrir el enlace: %1.</translation>
+    </message>
+    <message>
+        <source>A link opens the window in Tarnwick&apos;s web page, and the address of that page is not known. Start Tarnwick with --page-address and the page&apos;s address, as in
+
+tarnwick --page-address https://school.example/tarnwick.html
+
+or write that address in the file %1 as the line
+
+pageAddress=https://school.example/tarnwick.html</source>
+        <translation>Un enlace abre la ventana en la página web de Tarnwick, y no se conoce la dirección de esa página. Inicie Tarnwick con --page-address y la dirección de la página, así:
+
+tarnwick --page-address https://school.example/tarnwick.html
+
+o escriba esa dirección en el archivo %1 como la línea
+
+pageAddress=https://school.example/tarnwick.html</translation>
     </message>
 </context>
 <context>
@@ -545,6 +617,30 @@ Software libre bajo la licencia MIT; usa Qt bajo la LGPL-3.0.</translation>
     <message>
         <source>Gene B</source>
         <translation>Gen B</translation>
+    </message>
+    <message>
+        <source>%1 has a % that is not followed by two hexadecimal digits</source>
+        <translation>%1 tiene un % que no va seguido de dos dígitos hexadecimales</translation>
+    </message>
+    <message>
+        <source>the part %1 is not of the form key=value</source>
+        <translation>la parte %1 no tiene la forma clave=valor</translation>
+    </message>
+    <message>
+        <source>two whole numbers from %1 to %2 with a comma between them, Gene A&apos;s and Gene B&apos;s</source>
+        <translation>dos números enteros de %1 a %2 separados por una coma, el del Gen A y el del Gen B</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 del %2</translation>
+    </message>
+    <message>
+        <source>it holds no example: an example follows a # in the address</source>
+        <translation>el enlace no contiene ningún ejemplo: en la dirección, un ejemplo va después de un #</translation>
+    </message>
+    <message>
+        <source>it holds no example: nothing follows the # in the address</source>
+        <translation>el enlace no contiene ningún ejemplo: no hay nada después del # en la dirección</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>CommandLineText</name>
     <message>
         <source>Try &apos;tarnwick --help&apos; for more information.</source>
-        <translation>Essayez « tarnwick --help » pour en savoir plus.</translation>
+        <translation>Essayez «&#xa0;tarnwick --help&#xa0;» pour en savoir plus.</translation>
     </message>
     <message>
         <source>Tarnwick teaches quantitative genetics with two genes, their additive and dominance values, and a simulated population of %1.</source>
@@ -40,11 +40,11 @@
     </message>
     <message>
         <source>Writes the example&apos;s population to %1, as &quot;Save population as CSV…&quot; does.</source>
-        <translation>Écrit la population de l&apos;exemple dans %1, comme le fait « Enregistrer la population en CSV… ».</translation>
+        <translation>Écrit la population de l&apos;exemple dans %1, comme le fait «&#xa0;Enregistrer la population en CSV…&#xa0;».</translation>
     </message>
     <message>
         <source>Writes the example&apos;s value table to %1, as &quot;Copy table&quot; copies it.</source>
-        <translation>Écrit le tableau des valeurs de l&apos;exemple dans %1, tel que « Copier le tableau » le copie.</translation>
+        <translation>Écrit le tableau des valeurs de l&apos;exemple dans %1, tel que «&#xa0;Copier le tableau&#xa0;» le copie.</translation>
     </message>
     <message>
         <source>An example (a .tarnwick file) to open in the window.</source>
@@ -54,7 +54,7 @@
         <source>Copyright (c) 2026 The Tarnwick developers
 Free software under the MIT licence; it uses Qt under the LGPL-3.0.</source>
         <translation>Copyright (c) 2026 Les développeurs de Tarnwick
-Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
+Logiciel libre sous licence MIT&#xa0;; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>--example needs --save-population or --save-table</source>
@@ -70,7 +70,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>an example is named twice: --example %1 and %2</source>
-        <translation>un exemple est indiqué deux fois : --example %1 et %2</translation>
+        <translation>un exemple est indiqué deux fois&#xa0;: --example %1 et %2</translation>
     </message>
     <message>
         <source>CODE</source>
@@ -83,7 +83,28 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>Tarnwick has no language %1; it speaks %2</source>
-        <translation>Tarnwick ne connaît pas la langue %1 ; il parle %2</translation>
+        <translation>Tarnwick ne connaît pas la langue %1&#xa0;; il parle %2</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <extracomment>Stands for a web page&apos;s address in the help.</extracomment>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Makes &quot;Copy link to this window&quot; link to Tarnwick&apos;s web page at %1.</source>
+        <translation>Fait pointer «&#xa0;Copier le lien vers cette fenêtre&#xa0;» vers la page web de Tarnwick à l&apos;adresse %1.</translation>
+    </message>
+    <message>
+        <source>--page-address needs a web page&apos;s address, http:// or https://, not %1</source>
+        <translation>--page-address demande l&apos;adresse d&apos;une page web, http:// ou https://, et non %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is the example itself: give another file to write</source>
+        <translation>%1 %2 est l&apos;exemple lui-même&#xa0;: indiquez un autre fichier à écrire</translation>
+    </message>
+    <message>
+        <source>--save-population and --save-table name one file, %1: give each its own</source>
+        <translation>--save-population et --save-table désignent le même fichier, %1&#xa0;: donnez à chacun le sien</translation>
     </message>
 </context>
 <context>
@@ -156,31 +177,43 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
         <source>%1 The window is unchanged.</source>
         <translation>%1 La fenêtre n&apos;a pas changé.</translation>
     </message>
+    <message>
+        <source>This window cannot be saved as an example: it shows population %1, and an example records populations up to %2 only. Nothing was saved.</source>
+        <translation>Cette fenêtre ne peut pas être enregistrée comme exemple&#xa0;: elle montre la population %1, et un exemple n&apos;enregistre les populations que jusqu&apos;à %2. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Copy link to this window</source>
+        <translation>Copier le lien vers cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Open link…</source>
+        <translation>Ouvrir un lien…</translation>
+    </message>
 </context>
 <context>
     <name>DisplayProbeText</name>
     <message>
         <source>no X display to open (DISPLAY is not set); to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
-        <translation>aucun écran X à ouvrir (DISPLAY n&apos;est pas défini) ; pour lancer le programme sans écran, démarrez-le avec QT_QPA_PLATFORM=offscreen</translation>
+        <translation>aucun écran X à ouvrir (DISPLAY n&apos;est pas défini)&#xa0;; pour lancer le programme sans écran, démarrez-le avec QT_QPA_PLATFORM=offscreen</translation>
     </message>
     <message>
         <source>the display &quot;%1&quot; does not answer within 10 seconds; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
-        <translation>l&apos;écran « %1 » ne répond pas dans les 10 secondes ; pour lancer le programme sans écran, démarrez-le avec QT_QPA_PLATFORM=offscreen</translation>
+        <translation>l&apos;écran «&#xa0;%1&#xa0;» ne répond pas dans les 10 secondes&#xa0;; pour lancer le programme sans écran, démarrez-le avec QT_QPA_PLATFORM=offscreen</translation>
     </message>
     <message>
         <source>the display &quot;%1&quot; is not a display name; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
-        <translation>« %1 » n&apos;est pas un nom d&apos;écran ; pour lancer le programme sans écran, démarrez-le avec QT_QPA_PLATFORM=offscreen</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nom d&apos;écran&#xa0;; pour lancer le programme sans écran, démarrez-le avec QT_QPA_PLATFORM=offscreen</translation>
     </message>
     <message>
         <source>the display &quot;%1&quot; does not answer; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
-        <translation>l&apos;écran « %1 » ne répond pas ; pour lancer le programme sans écran, démarrez-le avec QT_QPA_PLATFORM=offscreen</translation>
+        <translation>l&apos;écran «&#xa0;%1&#xa0;» ne répond pas&#xa0;; pour lancer le programme sans écran, démarrez-le avec QT_QPA_PLATFORM=offscreen</translation>
     </message>
 </context>
 <context>
     <name>ExampleFilesText</name>
     <message>
         <source>Could not open the example “%1”: %2.</source>
-        <translation>Impossible d&apos;ouvrir l&apos;exemple « %1 » : %2.</translation>
+        <translation>Impossible d&apos;ouvrir l&apos;exemple «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>that is a folder</source>
@@ -193,6 +226,45 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     <message>
         <source>it cannot be read (%1)</source>
         <translation>il ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>that is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>that is a device, not a regular file</source>
+        <translation>c&apos;est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>that is a pipe, not a regular file</source>
+        <translation>c&apos;est un tube, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>that is a socket, not a regular file</source>
+        <translation>c&apos;est un socket, pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleLinksText</name>
+    <message>
+        <source>Could not open the link: %1.</source>
+        <translation>Impossible d&apos;ouvrir le lien&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>A link opens the window in Tarnwick&apos;s web page, and the address of that page is not known. Start Tarnwick with --page-address and the page&apos;s address, as in
+
+tarnwick --page-address https://school.example/tarnwick.html
+
+or write that address in the file %1 as the line
+
+pageAddress=https://school.example/tarnwick.html</source>
+        <translation>Un lien ouvre la fenêtre dans la page web de Tarnwick, et l&apos;adresse de cette page n&apos;est pas connue. Lancez Tarnwick avec --page-address et l&apos;adresse de la page, par exemple&#xa0;:
+
+tarnwick --page-address https://school.example/tarnwick.html
+
+ou écrivez cette adresse dans le fichier %1 sous la forme de la ligne
+
+pageAddress=https://school.example/tarnwick.html</translation>
     </message>
 </context>
 <context>
@@ -247,11 +319,11 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>Shown: %1. Point beside the bars for the sample against the theory.</source>
-        <translation>Affichage : %1. Pointez à côté des barres pour comparer l&apos;échantillon à la théorie.</translation>
+        <translation>Affichage&#xa0;: %1. Pointez à côté des barres pour comparer l&apos;échantillon à la théorie.</translation>
     </message>
     <message>
         <source>Shown: %1.</source>
-        <translation>Affichage : %1.</translation>
+        <translation>Affichage&#xa0;: %1.</translation>
     </message>
     <message>
         <source>this population</source>
@@ -275,11 +347,11 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>Expected: %1 individuals; mean 0; variance = (VA + VD of %2) + (VA + VD of %3) + Ve = %4 + %5 + %6 = %7.</source>
-        <translation>Attendu : %1 individus ; moyenne 0 ; variance = (VA + VD du %2) + (VA + VD du %3) + Ve = %4 + %5 + %6 = %7.</translation>
+        <translation>Attendu&#xa0;: %1 individus&#xa0;; moyenne 0&#xa0;; variance = (VA + VD du %2) + (VA + VD du %3) + Ve = %4 + %5 + %6 = %7.</translation>
     </message>
     <message>
         <source>Expected: %1 × %2 = %1 × %3 = %4 individuals; mean = %5&apos;s mean-centred value + %6&apos;s expected contribution = %7 + %8 = %9; variance = (VA + VD of %6) + Ve = %10 + %11 = %12.</source>
-        <translation>Attendu : %1 × %2 = %1 × %3 = %4 individus ; moyenne = valeur centrée du %5 + contribution attendue du %6 = %7 + %8 = %9 ; variance = (VA + VD du %6) + Ve = %10 + %11 = %12.</translation>
+        <translation>Attendu&#xa0;: %1 × %2 = %1 × %3 = %4 individus&#xa0;; moyenne = valeur centrée du %5 + contribution attendue du %6 = %7 + %8 = %9&#xa0;; variance = (VA + VD du %6) + Ve = %10 + %11 = %12.</translation>
     </message>
     <message>
         <source>%1 The ± give one standard deviation of the count and one standard error of the mean, the size of the variation from one population to the next.</source>
@@ -291,7 +363,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>%1 individuals shown, %2. Most in class %3 of %4, from %5 to %6: %7. Sample mean %8.</source>
-        <translation>%1 individus affichés, %2. Effectif maximal dans la classe %3 sur %4, de %5 à %6 : %7. Moyenne de l&apos;échantillon %8.</translation>
+        <translation>%1 individus affichés, %2. Effectif maximal dans la classe %3 sur %4, de %5 à %6&#xa0;: %7. Moyenne de l&apos;échantillon %8.</translation>
     </message>
 </context>
 <context>
@@ -330,7 +402,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>Could not save %1 to “%2”: %3. Any file already there is unchanged.</source>
-        <translation>Impossible d&apos;enregistrer %1 dans « %2 » : %3. Un fichier déjà présent à cet endroit reste inchangé.</translation>
+        <translation>Impossible d&apos;enregistrer %1 dans «&#xa0;%2&#xa0;»&#xa0;: %3. Un fichier déjà présent à cet endroit reste inchangé.</translation>
     </message>
     <message>
         <source>that is a folder</source>
@@ -338,11 +410,11 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>the folder “%1” does not exist</source>
-        <translation>le dossier « %1 » n&apos;existe pas</translation>
+        <translation>le dossier «&#xa0;%1&#xa0;» n&apos;existe pas</translation>
     </message>
     <message>
         <source>“%1” is not a folder</source>
-        <translation>« %1 » n&apos;est pas un dossier</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>no file can be created in that folder (%1)</source>
@@ -428,15 +500,15 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>it is not a Tarnwick example: it does not begin with &quot;format&quot;: %1</source>
-        <translation>ce n&apos;est pas un exemple Tarnwick : il ne commence pas par &quot;format&quot;: %1</translation>
+        <translation>ce n&apos;est pas un exemple Tarnwick&#xa0;: il ne commence pas par &quot;format&quot;: %1</translation>
     </message>
     <message>
         <source>it is an example of version %1, written by a newer Tarnwick; this one reads version %2</source>
-        <translation>c&apos;est un exemple de version %1, écrit par un Tarnwick plus récent ; celui-ci lit la version %2</translation>
+        <translation>c&apos;est un exemple de version %1, écrit par un Tarnwick plus récent&#xa0;; celui-ci lit la version %2</translation>
     </message>
     <message>
         <source>%1 is %2, but population %3 is drawn from state %4: the two do not belong together</source>
-        <translation>%1 vaut %2, mais la population %3 est tirée de l&apos;état %4 : les deux ne vont pas ensemble</translation>
+        <translation>%1 vaut %2, mais la population %3 est tirée de l&apos;état %4&#xa0;: les deux ne vont pas ensemble</translation>
     </message>
     <message>
         <source>it is larger than %1 KiB, far more than an example takes</source>
@@ -516,11 +588,11 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>it ends in the middle of %1, at %2: the file may be cut short</source>
-        <translation>il s&apos;arrête au milieu de %1, en %2 : le fichier est peut-être tronqué</translation>
+        <translation>il s&apos;arrête au milieu de %1, en %2&#xa0;: le fichier est peut-être tronqué</translation>
     </message>
     <message>
         <source>it is not valid JSON: %1 was expected at %2</source>
-        <translation>ce n&apos;est pas du JSON valide : on attendait %1 en %2</translation>
+        <translation>ce n&apos;est pas du JSON valide&#xa0;: on attendait %1 en %2</translation>
     </message>
     <message>
         <source>it nests deeper than %1 does, at %2</source>
@@ -536,7 +608,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Gene A</source>
@@ -545,6 +617,30 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     <message>
         <source>Gene B</source>
         <translation>Gène B</translation>
+    </message>
+    <message>
+        <source>%1 has a % that is not followed by two hexadecimal digits</source>
+        <translation>%1 contient un % qui n&apos;est pas suivi de deux chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <source>the part %1 is not of the form key=value</source>
+        <translation>la partie %1 n&apos;est pas de la forme clé=valeur</translation>
+    </message>
+    <message>
+        <source>two whole numbers from %1 to %2 with a comma between them, Gene A&apos;s and Gene B&apos;s</source>
+        <translation>deux nombres entiers de %1 à %2 séparés par une virgule, celui du Gène A et celui du Gène B</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 du %2</translation>
+    </message>
+    <message>
+        <source>it holds no example: an example follows a # in the address</source>
+        <translation>le lien ne contient aucun exemple&#xa0;: dans l&apos;adresse, un exemple suit un #</translation>
+    </message>
+    <message>
+        <source>it holds no example: nothing follows the # in the address</source>
+        <translation>le lien ne contient aucun exemple&#xa0;: rien ne suit le # dans l&apos;adresse</translation>
     </message>
 </context>
 <context>
@@ -555,14 +651,14 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
-        <translation>aucun écran à ouvrir (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; pour lancer le programme sans écran, démarrez-le avec QT_QPA_PLATFORM=offscreen</translation>
+        <translation>aucun écran à ouvrir (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini)&#xa0;; pour lancer le programme sans écran, démarrez-le avec QT_QPA_PLATFORM=offscreen</translation>
     </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
-        <translation>Usage : %1</translation>
+        <translation>Usage&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -577,7 +673,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     <name>ToolTip</name>
     <message>
         <source>Additive genotypic value a of the current gene: A1A1 has +a, A2A2 has −a.</source>
-        <translation>Valeur génotypique additive a du gène sélectionné : A1A1 vaut +a, A2A2 vaut −a.</translation>
+        <translation>Valeur génotypique additive a du gène sélectionné&#xa0;: A1A1 vaut +a, A2A2 vaut −a.</translation>
     </message>
     <message>
         <source>a = position of the scroll bar a × 0.01.</source>
@@ -585,11 +681,11 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>now: a = {value}; shown as {shown}.</source>
-        <translation>actuellement : a = {value} ; affiché {shown}.</translation>
+        <translation>actuellement&#xa0;: a = {value}&#xa0;; affiché {shown}.</translation>
     </message>
     <message>
         <source>Dominance deviation d of the current gene: the genotypic value of A1A2.</source>
-        <translation>Écart de dominance d du gène sélectionné : la valeur génotypique de A1A2.</translation>
+        <translation>Écart de dominance d du gène sélectionné&#xa0;: la valeur génotypique de A1A2.</translation>
     </message>
     <message>
         <source>d = (position of the scroll bar d − 50) × 0.02.</source>
@@ -597,7 +693,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>now: d = {value}; shown as {shown}.</source>
-        <translation>actuellement : d = {value} ; affiché {shown}.</translation>
+        <translation>actuellement&#xa0;: d = {value}&#xa0;; affiché {shown}.</translation>
     </message>
     <message>
         <source>Frequency p of allele A1 (red) in the current gene.</source>
@@ -609,7 +705,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>now: p = {value}; shown as {shown}.</source>
-        <translation>actuellement : p = {value} ; affiché {shown}.</translation>
+        <translation>actuellement&#xa0;: p = {value}&#xa0;; affiché {shown}.</translation>
     </message>
     <message>
         <source>Frequency q of allele A2 (white) in the current gene.</source>
@@ -621,7 +717,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>now: q = 1 − {p} = {value}; shown as {shown}.</source>
-        <translation>actuellement : q = 1 − {p} = {value} ; affiché {shown}.</translation>
+        <translation>actuellement&#xa0;: q = 1 − {p} = {value}&#xa0;; affiché {shown}.</translation>
     </message>
     <message>
         <source>Frequency of genotype A2A2 in the current gene (Hardy–Weinberg).</source>
@@ -633,7 +729,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>now: q² = {q}² = {value}; shown as {shown}.</source>
-        <translation>actuellement : q² = {q}² = {value} ; affiché {shown}.</translation>
+        <translation>actuellement&#xa0;: q² = {q}² = {value}&#xa0;; affiché {shown}.</translation>
     </message>
     <message>
         <source>Frequency of genotype A1A2 in the current gene (Hardy–Weinberg).</source>
@@ -645,7 +741,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>now: 2pq = 2 × {p} × {q} = {value}; shown as {shown}.</source>
-        <translation>actuellement : 2pq = 2 × {p} × {q} = {value} ; affiché {shown}.</translation>
+        <translation>actuellement&#xa0;: 2pq = 2 × {p} × {q} = {value}&#xa0;; affiché {shown}.</translation>
     </message>
     <message>
         <source>Frequency of genotype A1A1 in the current gene (Hardy–Weinberg).</source>
@@ -657,7 +753,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>now: p² = {p}² = {value}; shown as {shown}.</source>
-        <translation>actuellement : p² = {p}² = {value} ; affiché {shown}.</translation>
+        <translation>actuellement&#xa0;: p² = {p}² = {value}&#xa0;; affiché {shown}.</translation>
     </message>
     <message>
         <source>Total of the three genotype frequencies of the current gene.</source>
@@ -669,7 +765,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>now: {fA2A2} + {fA1A2} + {fA1A1} = {value}; shown as {shown}.</source>
-        <translation>actuellement : {fA2A2} + {fA1A2} + {fA1A1} = {value} ; affiché {shown}.</translation>
+        <translation>actuellement&#xa0;: {fA2A2} + {fA1A2} + {fA1A1} = {value}&#xa0;; affiché {shown}.</translation>
     </message>
     <message>
         <source>Genotypic value of A2A2 in the current gene.</source>
@@ -681,7 +777,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>now: −a = −{a} = {value}; shown as {shown}.</source>
-        <translation>actuellement : −a = −{a} = {value} ; affiché {shown}.</translation>
+        <translation>actuellement&#xa0;: −a = −{a} = {value}&#xa0;; affiché {shown}.</translation>
     </message>
     <message>
         <source>Genotypic value of A1A2 in the current gene.</source>
@@ -701,7 +797,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>now: +a = {value}; shown as {shown}.</source>
-        <translation>actuellement : +a = {value} ; affiché {shown}.</translation>
+        <translation>actuellement&#xa0;: +a = {value}&#xa0;; affiché {shown}.</translation>
     </message>
     <message>
         <source>Total of the three genotypic values of the current gene.</source>
@@ -713,11 +809,11 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>now: −{a} + {d} + {a} = {value}; shown as {shown}.</source>
-        <translation>actuellement : −{a} + {d} + {a} = {value} ; affiché {shown}.</translation>
+        <translation>actuellement&#xa0;: −{a} + {d} + {a} = {value}&#xa0;; affiché {shown}.</translation>
     </message>
     <message>
         <source>Mean-centred value of A2A2 in the current gene: its genotypic value minus the mean M.</source>
-        <translation>Valeur centrée de A2A2 dans le gène sélectionné : sa valeur génotypique moins la moyenne M.</translation>
+        <translation>Valeur centrée de A2A2 dans le gène sélectionné&#xa0;: sa valeur génotypique moins la moyenne M.</translation>
     </message>
     <message>
         <source>−a − M, with the population mean M = a(p − q) + 2pqd.</source>
@@ -725,11 +821,11 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>now: M = {a} × ({p} − {q}) + 2 × {p} × {q} × {d} = {M}; −a − M = −{a} − {M} = {value}; shown as {shown}.</source>
-        <translation>actuellement : M = {a} × ({p} − {q}) + 2 × {p} × {q} × {d} = {M} ; −a − M = −{a} − {M} = {value} ; affiché {shown}.</translation>
+        <translation>actuellement&#xa0;: M = {a} × ({p} − {q}) + 2 × {p} × {q} × {d} = {M}&#xa0;; −a − M = −{a} − {M} = {value}&#xa0;; affiché {shown}.</translation>
     </message>
     <message>
         <source>Mean-centred value of A1A2 in the current gene: its genotypic value minus the mean M.</source>
-        <translation>Valeur centrée de A1A2 dans le gène sélectionné : sa valeur génotypique moins la moyenne M.</translation>
+        <translation>Valeur centrée de A1A2 dans le gène sélectionné&#xa0;: sa valeur génotypique moins la moyenne M.</translation>
     </message>
     <message>
         <source>d − M, with the population mean M = a(p − q) + 2pqd.</source>
@@ -737,11 +833,11 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>now: M = {a} × ({p} − {q}) + 2 × {p} × {q} × {d} = {M}; d − M = {d} − {M} = {value}; shown as {shown}.</source>
-        <translation>actuellement : M = {a} × ({p} − {q}) + 2 × {p} × {q} × {d} = {M} ; d − M = {d} − {M} = {value} ; affiché {shown}.</translation>
+        <translation>actuellement&#xa0;: M = {a} × ({p} − {q}) + 2 × {p} × {q} × {d} = {M}&#xa0;; d − M = {d} − {M} = {value}&#xa0;; affiché {shown}.</translation>
     </message>
     <message>
         <source>Mean-centred value of A1A1 in the current gene: its genotypic value minus the mean M.</source>
-        <translation>Valeur centrée de A1A1 dans le gène sélectionné : sa valeur génotypique moins la moyenne M.</translation>
+        <translation>Valeur centrée de A1A1 dans le gène sélectionné&#xa0;: sa valeur génotypique moins la moyenne M.</translation>
     </message>
     <message>
         <source>a − M, with the population mean M = a(p − q) + 2pqd.</source>
@@ -749,7 +845,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>now: M = {a} × ({p} − {q}) + 2 × {p} × {q} × {d} = {M}; a − M = {a} − {M} = {value}; shown as {shown}.</source>
-        <translation>actuellement : M = {a} × ({p} − {q}) + 2 × {p} × {q} × {d} = {M} ; a − M = {a} − {M} = {value} ; affiché {shown}.</translation>
+        <translation>actuellement&#xa0;: M = {a} × ({p} − {q}) + 2 × {p} × {q} × {d} = {M}&#xa0;; a − M = {a} − {M} = {value}&#xa0;; affiché {shown}.</translation>
     </message>
     <message>
         <source>Total of the three mean-centred values of the current gene.</source>
@@ -761,7 +857,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>now: {mm} + {md} + {mp} = {value}; shown as {shown}.</source>
-        <translation>actuellement : {mm} + {md} + {mp} = {value} ; affiché {shown}.</translation>
+        <translation>actuellement&#xa0;: {mm} + {md} + {mp} = {value}&#xa0;; affiché {shown}.</translation>
     </message>
     <message>
         <source>Mean-centred value of A2A2 times its frequency, in the current gene.</source>
@@ -773,7 +869,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>now: {fA2A2} × {mm} = {value}; shown as {shown}.</source>
-        <translation>actuellement : {fA2A2} × {mm} = {value} ; affiché {shown}.</translation>
+        <translation>actuellement&#xa0;: {fA2A2} × {mm} = {value}&#xa0;; affiché {shown}.</translation>
     </message>
     <message>
         <source>Mean-centred value of A1A2 times its frequency, in the current gene.</source>
@@ -785,7 +881,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>now: {fA1A2} × {md} = {value}; shown as {shown}.</source>
-        <translation>actuellement : {fA1A2} × {md} = {value} ; affiché {shown}.</translation>
+        <translation>actuellement&#xa0;: {fA1A2} × {md} = {value}&#xa0;; affiché {shown}.</translation>
     </message>
     <message>
         <source>Mean-centred value of A1A1 times its frequency, in the current gene.</source>
@@ -797,11 +893,11 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>now: {fA1A1} × {mp} = {value}; shown as {shown}.</source>
-        <translation>actuellement : {fA1A1} × {mp} = {value} ; affiché {shown}.</translation>
+        <translation>actuellement&#xa0;: {fA1A1} × {mp} = {value}&#xa0;; affiché {shown}.</translation>
     </message>
     <message>
         <source>Total of the mean-centred values times their frequencies: their mean, which is 0.</source>
-        <translation>Total des valeurs centrées multipliées par leurs fréquences : leur moyenne, qui vaut 0.</translation>
+        <translation>Total des valeurs centrées multipliées par leurs fréquences&#xa0;: leur moyenne, qui vaut 0.</translation>
     </message>
     <message>
         <source>q²(−a − M) + 2pq(d − M) + p²(a − M) = 0.</source>
@@ -809,7 +905,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>now: {gfm} + {gfd} + {gfp} = {value}; shown as {shown}.</source>
-        <translation>actuellement : {gfm} + {gfd} + {gfp} = {value} ; affiché {shown}.</translation>
+        <translation>actuellement&#xa0;: {gfm} + {gfd} + {gfp} = {value}&#xa0;; affiché {shown}.</translation>
     </message>
     <message>
         <source>Additive variance of Gene A.</source>
@@ -821,7 +917,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>now: α = {a} + {d} × ({q} − {p}) = {alpha}; VA = 2 × {p} × {q} × {alpha}² = {value}; shown as {shown}.</source>
-        <translation>actuellement : α = {a} + {d} × ({q} − {p}) = {alpha} ; VA = 2 × {p} × {q} × {alpha}² = {value} ; affiché {shown}.</translation>
+        <translation>actuellement&#xa0;: α = {a} + {d} × ({q} − {p}) = {alpha}&#xa0;; VA = 2 × {p} × {q} × {alpha}² = {value}&#xa0;; affiché {shown}.</translation>
     </message>
     <message>
         <source>Additive variance of Gene B.</source>
@@ -837,7 +933,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>now: VD = (2 × {p} × {q} × {d})² = {value}; shown as {shown}.</source>
-        <translation>actuellement : VD = (2 × {p} × {q} × {d})² = {value} ; affiché {shown}.</translation>
+        <translation>actuellement&#xa0;: VD = (2 × {p} × {q} × {d})² = {value}&#xa0;; affiché {shown}.</translation>
     </message>
     <message>
         <source>Dominance variance of Gene B.</source>
@@ -853,7 +949,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>now: {gene}, with a = {a}, d = {d}, p = {p}.</source>
-        <translation>actuellement : {gene}, avec a = {a}, d = {d}, p = {p}.</translation>
+        <translation>actuellement&#xa0;: {gene}, avec a = {a}, d = {d}, p = {p}.</translation>
     </message>
     <message>
         <source>Scroll bar for a, the additive genotypic value of the current gene.</source>
@@ -861,11 +957,11 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>a = position × 0.01: from 0.00 to 1.00 in steps of 0.01.</source>
-        <translation>a = position × 0.01 : de 0.00 à 1.00 par pas de 0.01.</translation>
+        <translation>a = position × 0.01&#xa0;: de 0.00 à 1.00 par pas de 0.01.</translation>
     </message>
     <message>
         <source>now: position {position}, a = {value} ({gene}).</source>
-        <translation>actuellement : position {position}, a = {value} ({gene}).</translation>
+        <translation>actuellement&#xa0;: position {position}, a = {value} ({gene}).</translation>
     </message>
     <message>
         <source>Scroll bar for d, the dominance deviation of the current gene.</source>
@@ -873,11 +969,11 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>d = (position − 50) × 0.02: from −1.00 to 1.00 in steps of 0.02.</source>
-        <translation>d = (position − 50) × 0.02 : de −1.00 à 1.00 par pas de 0.02.</translation>
+        <translation>d = (position − 50) × 0.02&#xa0;: de −1.00 à 1.00 par pas de 0.02.</translation>
     </message>
     <message>
         <source>now: position {position}, d = {value} ({gene}).</source>
-        <translation>actuellement : position {position}, d = {value} ({gene}).</translation>
+        <translation>actuellement&#xa0;: position {position}, d = {value} ({gene}).</translation>
     </message>
     <message>
         <source>Scroll bar for p, the frequency of allele A1 in the current gene.</source>
@@ -885,11 +981,11 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>p = position × 0.01: from 0.00 to 1.00 in steps of 0.01; q = 1 − p.</source>
-        <translation>p = position × 0.01 : de 0.00 à 1.00 par pas de 0.01 ; q = 1 − p.</translation>
+        <translation>p = position × 0.01&#xa0;: de 0.00 à 1.00 par pas de 0.01&#xa0;; q = 1 − p.</translation>
     </message>
     <message>
         <source>now: position {position}, p = {value} ({gene}).</source>
-        <translation>actuellement : position {position}, p = {value} ({gene}).</translation>
+        <translation>actuellement&#xa0;: position {position}, p = {value} ({gene}).</translation>
     </message>
     <message>
         <source>Track bar for the residual (environmental) variance Ve of the phenotypes.</source>
@@ -897,11 +993,11 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>Ve = position × 0.02: from 0.00 to 0.40 in steps of 0.02.</source>
-        <translation>Ve = position × 0.02 : de 0.00 à 0.40 par pas de 0.02.</translation>
+        <translation>Ve = position × 0.02&#xa0;: de 0.00 à 0.40 par pas de 0.02.</translation>
     </message>
     <message>
         <source>now: position {position}, Ve = {value}.</source>
-        <translation>actuellement : position {position}, Ve = {value}.</translation>
+        <translation>actuellement&#xa0;: position {position}, Ve = {value}.</translation>
     </message>
     <message>
         <source>Track bar for the scale s of the histogram&apos;s x-axis, which runs from −s to +s.</source>
@@ -909,11 +1005,11 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>s = position: from 1 to 10 in steps of 1; the 25 classes cover −1.1 × s to +1.1 × s.</source>
-        <translation>s = position : de 1 à 10 par pas de 1 ; les 25 classes couvrent de −1.1 × s à +1.1 × s.</translation>
+        <translation>s = position&#xa0;: de 1 à 10 par pas de 1&#xa0;; les 25 classes couvrent de −1.1 × s à +1.1 × s.</translation>
     </message>
     <message>
         <source>now: s = {position}; the classes run from {lo} to {hi}, each {width} wide.</source>
-        <translation>actuellement : s = {position} ; les classes vont de {lo} à {hi}, chacune de largeur {width}.</translation>
+        <translation>actuellement&#xa0;: s = {position}&#xa0;; les classes vont de {lo} à {hi}, chacune de largeur {width}.</translation>
     </message>
     <message>
         <source>Shows every individual in the histogram.</source>
@@ -925,7 +1021,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>now: {count} individuals.</source>
-        <translation>actuellement : {count} individus.</translation>
+        <translation>actuellement&#xa0;: {count} individus.</translation>
     </message>
     <message>
         <source>Shows in the histogram only the individuals with genotype A2A2 at Gene A.</source>
@@ -933,11 +1029,11 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>Expected number: 1000 × q² (Hardy–Weinberg), with q of Gene A.</source>
-        <translation>Effectif attendu : 1000 × q² (Hardy–Weinberg), avec q du Gène A.</translation>
+        <translation>Effectif attendu&#xa0;: 1000 × q² (Hardy–Weinberg), avec q du Gène A.</translation>
     </message>
     <message>
         <source>now: 1000 × {q}² = {expected}; this population has {count}.</source>
-        <translation>actuellement : 1000 × {q}² = {expected} ; cette population en compte {count}.</translation>
+        <translation>actuellement&#xa0;: 1000 × {q}² = {expected}&#xa0;; cette population en compte {count}.</translation>
     </message>
     <message>
         <source>Shows in the histogram only the individuals with genotype A1A2 at Gene A.</source>
@@ -945,11 +1041,11 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>Expected number: 1000 × 2pq (Hardy–Weinberg), with p and q of Gene A.</source>
-        <translation>Effectif attendu : 1000 × 2pq (Hardy–Weinberg), avec p et q du Gène A.</translation>
+        <translation>Effectif attendu&#xa0;: 1000 × 2pq (Hardy–Weinberg), avec p et q du Gène A.</translation>
     </message>
     <message>
         <source>now: 1000 × 2 × {p} × {q} = {expected}; this population has {count}.</source>
-        <translation>actuellement : 1000 × 2 × {p} × {q} = {expected} ; cette population en compte {count}.</translation>
+        <translation>actuellement&#xa0;: 1000 × 2 × {p} × {q} = {expected}&#xa0;; cette population en compte {count}.</translation>
     </message>
     <message>
         <source>Shows in the histogram only the individuals with genotype A1A1 at Gene A.</source>
@@ -957,11 +1053,11 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>Expected number: 1000 × p² (Hardy–Weinberg), with p of Gene A.</source>
-        <translation>Effectif attendu : 1000 × p² (Hardy–Weinberg), avec p du Gène A.</translation>
+        <translation>Effectif attendu&#xa0;: 1000 × p² (Hardy–Weinberg), avec p du Gène A.</translation>
     </message>
     <message>
         <source>now: 1000 × {p}² = {expected}; this population has {count}.</source>
-        <translation>actuellement : 1000 × {p}² = {expected} ; cette population en compte {count}.</translation>
+        <translation>actuellement&#xa0;: 1000 × {p}² = {expected}&#xa0;; cette population en compte {count}.</translation>
     </message>
     <message>
         <source>Shows in the histogram only the individuals with genotype A2A2 at Gene B.</source>
@@ -969,7 +1065,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>Expected number: 1000 × q² (Hardy–Weinberg), with q of Gene B.</source>
-        <translation>Effectif attendu : 1000 × q² (Hardy–Weinberg), avec q du Gène B.</translation>
+        <translation>Effectif attendu&#xa0;: 1000 × q² (Hardy–Weinberg), avec q du Gène B.</translation>
     </message>
     <message>
         <source>Shows in the histogram only the individuals with genotype A1A2 at Gene B.</source>
@@ -977,7 +1073,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>Expected number: 1000 × 2pq (Hardy–Weinberg), with p and q of Gene B.</source>
-        <translation>Effectif attendu : 1000 × 2pq (Hardy–Weinberg), avec p et q du Gène B.</translation>
+        <translation>Effectif attendu&#xa0;: 1000 × 2pq (Hardy–Weinberg), avec p et q du Gène B.</translation>
     </message>
     <message>
         <source>Shows in the histogram only the individuals with genotype A1A1 at Gene B.</source>
@@ -985,7 +1081,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>Expected number: 1000 × p² (Hardy–Weinberg), with p of Gene B.</source>
-        <translation>Effectif attendu : 1000 × p² (Hardy–Weinberg), avec p du Gène B.</translation>
+        <translation>Effectif attendu&#xa0;: 1000 × p² (Hardy–Weinberg), avec p du Gène B.</translation>
     </message>
     <message>
         <source>Plot of the true (red), regression (blue) and mean-centred (green) genotypic values of the current gene, for the genotypes 22 (A2A2), 12 (A1A2) and 11 (A1A1).</source>
@@ -993,11 +1089,11 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>The blue line is the ordinary least-squares line through the three true values −a, d, +a against the number of A1 alleles (0, 1, 2), each genotype with equal weight, so its slope is a at every p.</source>
-        <translation>La droite bleue est la droite des moindres carrés ordinaires ajustée aux trois valeurs vraies −a, d, +a en fonction du nombre d&apos;allèles A1 (0, 1, 2), chaque génotype avec le même poids ; sa pente vaut donc a quel que soit p.</translation>
+        <translation>La droite bleue est la droite des moindres carrés ordinaires ajustée aux trois valeurs vraies −a, d, +a en fonction du nombre d&apos;allèles A1 (0, 1, 2), chaque génotype avec le même poids&#xa0;; sa pente vaut donc a quel que soit p.</translation>
     </message>
     <message>
         <source>Weighted by the genotype frequencies q², 2pq, p², as quantitative genetics does, the slope is the average effect α = a + d(q − p) = {alpha}; the breeding values are −2pα, (q − p)α, 2qα and the dominance deviations −2p²d, 2pqd, −2q²d; mean-centred value = breeding value + dominance deviation.</source>
-        <translation>Pondérée par les fréquences génotypiques q², 2pq, p², comme le fait la génétique quantitative, la pente est l&apos;effet moyen α = a + d(q − p) = {alpha} ; les valeurs génétiques additives sont −2pα, (q − p)α, 2qα et les écarts de dominance −2p²d, 2pqd, −2q²d ; valeur centrée = valeur génétique additive + écart de dominance.</translation>
+        <translation>Pondérée par les fréquences génotypiques q², 2pq, p², comme le fait la génétique quantitative, la pente est l&apos;effet moyen α = a + d(q − p) = {alpha}&#xa0;; les valeurs génétiques additives sont −2pα, (q − p)α, 2qα et les écarts de dominance −2p²d, 2pqd, −2q²d&#xa0;; valeur centrée = valeur génétique additive + écart de dominance.</translation>
     </message>
     <message>
         <source>Histogram of the phenotypes of the 1000 simulated individuals, in 25 classes.</source>
@@ -1005,7 +1101,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>Phenotype = mean-centred value of Gene A + that of Gene B + a normal deviation with variance Ve. All individuals: expected mean 0, expected variance VA + VD of both genes + Ve. One genotype class: that gene&apos;s mean-centred value + the other gene&apos;s expected contribution, variance VA + VD of the other gene + Ve.</source>
-        <translation>Phénotype = valeur centrée du Gène A + celle du Gène B + un écart normal de variance Ve. Tous les individus : moyenne attendue 0, variance attendue VA + VD des deux gènes + Ve. Une classe génotypique : valeur centrée de ce gène + contribution attendue de l&apos;autre gène, variance VA + VD de l&apos;autre gène + Ve.</translation>
+        <translation>Phénotype = valeur centrée du Gène A + celle du Gène B + un écart normal de variance Ve. Tous les individus&#xa0;: moyenne attendue 0, variance attendue VA + VD des deux gènes + Ve. Une classe génotypique&#xa0;: valeur centrée de ce gène + contribution attendue de l&apos;autre gène, variance VA + VD de l&apos;autre gène + Ve.</translation>
     </message>
     <message>
         <source>One class of the histogram and its bar.</source>
@@ -1017,7 +1113,7 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>now: class {class} of 25, from {from} ({fromEnd}) to {to} ({toEnd}); {count} of the individuals shown fall in it ({all} of all individuals); the bar is {height} pixels high.</source>
-        <translation>actuellement : classe {class} sur 25, de {from} ({fromEnd}) à {to} ({toEnd}) ; {count} des individus affichés y tombent ({all} sur l&apos;ensemble des individus) ; la barre mesure {height} pixels de haut.</translation>
+        <translation>actuellement&#xa0;: classe {class} sur 25, de {from} ({fromEnd}) à {to} ({toEnd})&#xa0;; {count} des individus affichés y tombent ({all} sur l&apos;ensemble des individus)&#xa0;; la barre mesure {height} pixels de haut.</translation>
     </message>
 </context>
 <context>
@@ -1028,15 +1124,15 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Genotypic values.&lt;/b&gt; What each genotype adds to the trait, measured from the midpoint of the two homozygotes: −a for A2A2, d for A1A2, +a for A1A1. Their total is always d.&lt;/p&gt;&lt;p&gt;d = 0: the alleles act additively; d = a: A1 is dominant; d = −a: A2 is dominant; beyond ±a: overdominance.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Valeurs génotypiques.&lt;/b&gt; Ce que chaque génotype apporte au caractère, mesuré à partir du point médian des deux homozygotes : −a pour A2A2, d pour A1A2, +a pour A1A1. Leur total vaut toujours d.&lt;/p&gt;&lt;p&gt;d = 0 : les allèles agissent de façon additive ; d = a : A1 est dominant ; d = −a : A2 est dominant ; au-delà de ±a : superdominance.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Valeurs génotypiques.&lt;/b&gt; Ce que chaque génotype apporte au caractère, mesuré à partir du point médian des deux homozygotes&#xa0;: −a pour A2A2, d pour A1A2, +a pour A1A1. Leur total vaut toujours d.&lt;/p&gt;&lt;p&gt;d = 0&#xa0;: les allèles agissent de façon additive&#xa0;; d = a&#xa0;: A1 est dominant&#xa0;; d = −a&#xa0;: A2 est dominant&#xa0;; au-delà de ±a&#xa0;: superdominance.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Mean-centred values.&lt;/b&gt; Each genotypic value minus the population mean M = a(p − q) + 2pqd. They are what a genotype of this gene adds to a phenotype in the simulation, so the phenotypes centre on 0.&lt;/p&gt;&lt;p&gt;Each is the genotype&apos;s breeding value plus its dominance deviation (see the plot&apos;s tooltip). Their total is d − 3M.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Valeurs centrées.&lt;/b&gt; Chaque valeur génotypique moins la moyenne de la population M = a(p − q) + 2pqd. C&apos;est ce qu&apos;un génotype de ce gène apporte à un phénotype dans la simulation ; les phénotypes sont donc centrés sur 0.&lt;/p&gt;&lt;p&gt;Chacune est la valeur génétique additive du génotype plus son écart de dominance (voir l&apos;info-bulle du graphique). Leur total vaut d − 3M.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Valeurs centrées.&lt;/b&gt; Chaque valeur génotypique moins la moyenne de la population M = a(p − q) + 2pqd. C&apos;est ce qu&apos;un génotype de ce gène apporte à un phénotype dans la simulation&#xa0;; les phénotypes sont donc centrés sur 0.&lt;/p&gt;&lt;p&gt;Chacune est la valeur génétique additive du génotype plus son écart de dominance (voir l&apos;info-bulle du graphique). Leur total vaut d − 3M.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Mean-centred values times genotype frequency.&lt;/b&gt; Each mean-centred value weighted by how often its genotype occurs. Their total is the mean of the mean-centred values, which is 0 by construction: the window shows 0.000 whatever the parameters.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Valeurs centrées × fréquence génotypique.&lt;/b&gt; Chaque valeur centrée pondérée par la fréquence de son génotype. Leur total est la moyenne des valeurs centrées, nulle par construction : la fenêtre affiche 0.000 quels que soient les paramètres.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Valeurs centrées × fréquence génotypique.&lt;/b&gt; Chaque valeur centrée pondérée par la fréquence de son génotype. Leur total est la moyenne des valeurs centrées, nulle par construction&#xa0;: la fenêtre affiche 0.000 quels que soient les paramètres.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Additive variance&lt;/b&gt; V&lt;sub&gt;A&lt;/sub&gt; = 2pqα² of the gene, with the average effect α = a + d(q − p).&lt;/p&gt;&lt;p&gt;It is the variance of the breeding values, the part of the genetic variance that parents pass on to their offspring and on which selection acts. It is computed from a, d and p, not from the sampled individuals, and is 0 when p is 0 or 1.&lt;/p&gt;</source>
@@ -1044,27 +1140,27 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Dominance variance&lt;/b&gt; V&lt;sub&gt;D&lt;/sub&gt; = (2pqd)² of the gene: the variance of the dominance deviations, the part of the genetic variance that is not passed on from parent to offspring. It is 0 when d = 0 or when p is 0 or 1.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Variance de dominance&lt;/b&gt; V&lt;sub&gt;D&lt;/sub&gt; = (2pqd)² du gène : la variance des écarts de dominance, la part de la variance génétique qui ne se transmet pas des parents aux descendants. Elle vaut 0 lorsque d = 0 ou lorsque p vaut 0 ou 1.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Variance de dominance&lt;/b&gt; V&lt;sub&gt;D&lt;/sub&gt; = (2pqd)² du gène&#xa0;: la variance des écarts de dominance, la part de la variance génétique qui ne se transmet pas des parents aux descendants. Elle vaut 0 lorsque d = 0 ou lorsque p vaut 0 ou 1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Genotype filter.&lt;/b&gt; Shows in the histogram only the individuals with the genotype that the circles beside the button show (white: allele A2, red: allele A1), at Gene A (left column) or Gene B (right column).&lt;/p&gt;&lt;p&gt;The bars keep the scale of the whole population, so a class with few individuals of the genotype has a low bar. The tooltip compares their number with 1000 times the Hardy–Weinberg frequency; the histogram&apos;s tooltip compares their mean and variance with the theory. Choosing a button draws no new population.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Filtre de génotype.&lt;/b&gt; N&apos;affiche dans l&apos;histogramme que les individus ayant le génotype représenté par les cercles à côté du bouton (blanc : allèle A2, rouge : allèle A1), au Gène A (colonne de gauche) ou au Gène B (colonne de droite).&lt;/p&gt;&lt;p&gt;Les barres gardent l&apos;échelle de toute la population : une classe comptant peu d&apos;individus de ce génotype a une barre basse. L&apos;info-bulle compare leur nombre à 1000 fois la fréquence de Hardy–Weinberg ; l&apos;info-bulle de l&apos;histogramme compare leur moyenne et leur variance à la théorie. Choisir un bouton ne tire pas de nouvelle population.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Filtre de génotype.&lt;/b&gt; N&apos;affiche dans l&apos;histogramme que les individus ayant le génotype représenté par les cercles à côté du bouton (blanc&#xa0;: allèle A2, rouge&#xa0;: allèle A1), au Gène A (colonne de gauche) ou au Gène B (colonne de droite).&lt;/p&gt;&lt;p&gt;Les barres gardent l&apos;échelle de toute la population&#xa0;: une classe comptant peu d&apos;individus de ce génotype a une barre basse. L&apos;info-bulle compare leur nombre à 1000 fois la fréquence de Hardy–Weinberg&#xa0;; l&apos;info-bulle de l&apos;histogramme compare leur moyenne et leur variance à la théorie. Choisir un bouton ne tire pas de nouvelle population.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Current gene.&lt;/b&gt; The model has two genes, Gene A and Gene B, each with two alleles. Choose here which gene&apos;s parameters the scroll bars set and which gene the table and the plot show.&lt;/p&gt;&lt;p&gt;Both genes always act on the phenotypes: each individual has a genotype at both, and its phenotype adds up the mean-centred values of the two genotypes and an environmental deviation.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Gène sélectionné.&lt;/b&gt; Le modèle comporte deux gènes, le Gène A et le Gène B, chacun à deux allèles. Choisissez ici le gène dont les barres de défilement règlent les paramètres et que le tableau et le graphique affichent.&lt;/p&gt;&lt;p&gt;Les deux gènes agissent toujours sur les phénotypes : chaque individu a un génotype à chacun des deux, et son phénotype est la somme des valeurs centrées des deux génotypes et d&apos;un écart environnemental.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Gène sélectionné.&lt;/b&gt; Le modèle comporte deux gènes, le Gène A et le Gène B, chacun à deux allèles. Choisissez ici le gène dont les barres de défilement règlent les paramètres et que le tableau et le graphique affichent.&lt;/p&gt;&lt;p&gt;Les deux gènes agissent toujours sur les phénotypes&#xa0;: chaque individu a un génotype à chacun des deux, et son phénotype est la somme des valeurs centrées des deux génotypes et d&apos;un écart environnemental.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;a, the additive genotypic value&lt;/b&gt; of the current gene: A1A1 has the value +a and A2A2 the value −a, measured from their midpoint. From 0.00 to 1.00 in steps of 0.01; the arrow keys and the scroll bar&apos;s arrows move one step.&lt;/p&gt;&lt;p&gt;Every step draws a new population.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;a, la valeur génotypique additive&lt;/b&gt; du gène sélectionné : A1A1 a la valeur +a et A2A2 la valeur −a, mesurées à partir de leur point médian. De 0.00 à 1.00 par pas de 0.01 ; les touches fléchées et les flèches de la barre de défilement avancent d&apos;un pas.&lt;/p&gt;&lt;p&gt;Chaque pas tire une nouvelle population.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;a, la valeur génotypique additive&lt;/b&gt; du gène sélectionné&#xa0;: A1A1 a la valeur +a et A2A2 la valeur −a, mesurées à partir de leur point médian. De 0.00 à 1.00 par pas de 0.01&#xa0;; les touches fléchées et les flèches de la barre de défilement avancent d&apos;un pas.&lt;/p&gt;&lt;p&gt;Chaque pas tire une nouvelle population.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;d, the dominance deviation&lt;/b&gt; of the current gene: the value of the heterozygote A1A2, measured from the midpoint of the homozygotes. From −1.00 to 1.00 in steps of 0.02. d = 0 means no dominance, d = a complete dominance of A1.&lt;/p&gt;&lt;p&gt;Every step draws a new population.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;d, l&apos;écart de dominance&lt;/b&gt; du gène sélectionné : la valeur de l&apos;hétérozygote A1A2, mesurée à partir du point médian des homozygotes. De −1.00 à 1.00 par pas de 0.02. d = 0 signifie absence de dominance, d = a dominance complète de A1.&lt;/p&gt;&lt;p&gt;Chaque pas tire une nouvelle population.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;d, l&apos;écart de dominance&lt;/b&gt; du gène sélectionné&#xa0;: la valeur de l&apos;hétérozygote A1A2, mesurée à partir du point médian des homozygotes. De −1.00 à 1.00 par pas de 0.02. d = 0 signifie absence de dominance, d = a dominance complète de A1.&lt;/p&gt;&lt;p&gt;Chaque pas tire une nouvelle population.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;p, the frequency of allele A1&lt;/b&gt; (red) in the current gene; allele A2 (white) has q = 1 − p. From 0.00 to 1.00 in steps of 0.01.&lt;/p&gt;&lt;p&gt;p changes the genotype frequencies, the mean, the mean-centred values and the variances, but not the genotypic values themselves: watch the green marks of the plot move while the red ones stay.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;p, la fréquence de l&apos;allèle A1&lt;/b&gt; (rouge) dans le gène sélectionné ; l&apos;allèle A2 (blanc) a la fréquence q = 1 − p. De 0.00 à 1.00 par pas de 0.01.&lt;/p&gt;&lt;p&gt;p modifie les fréquences génotypiques, la moyenne, les valeurs centrées et les variances, mais pas les valeurs génotypiques elles-mêmes : observez les repères verts du graphique bouger tandis que les rouges restent en place.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;p, la fréquence de l&apos;allèle A1&lt;/b&gt; (rouge) dans le gène sélectionné&#xa0;; l&apos;allèle A2 (blanc) a la fréquence q = 1 − p. De 0.00 à 1.00 par pas de 0.01.&lt;/p&gt;&lt;p&gt;p modifie les fréquences génotypiques, la moyenne, les valeurs centrées et les variances, mais pas les valeurs génotypiques elles-mêmes&#xa0;: observez les repères verts du graphique bouger tandis que les rouges restent en place.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;p, the frequency of allele A1&lt;/b&gt; (the red circle) in the current gene, as set with the scroll bar p.&lt;/p&gt;</source>
@@ -1076,31 +1172,31 @@ Logiciel libre sous licence MIT ; il utilise Qt sous LGPL-3.0.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;a&lt;/b&gt; of the current gene, as set with the scroll bar a: A1A1 has +a, A2A2 has −a.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;a&lt;/b&gt; du gène sélectionné, tel que réglé par la barre de défilement a : A1A1 vaut +a, A2A2 vaut −a.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;a&lt;/b&gt; du gène sélectionné, tel que réglé par la barre de défilement a&#xa0;: A1A1 vaut +a, A2A2 vaut −a.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;d&lt;/b&gt; of the current gene, as set with the scroll bar d: the value of A1A2.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;d&lt;/b&gt; du gène sélectionné, tel que réglé par la barre de défilement d : la valeur de A1A2.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;d&lt;/b&gt; du gène sélectionné, tel que réglé par la barre de défilement d&#xa0;: la valeur de A1A2.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Residual variance&lt;/b&gt; V&lt;sub&gt;e&lt;/sub&gt;: the variance of the environmental deviations that the simulation adds to every individual&apos;s genetic value. From 0.00 to 0.40 in steps of 0.02; the value stands above the track bar.&lt;/p&gt;&lt;p&gt;With V&lt;sub&gt;e&lt;/sub&gt; = 0 the phenotypes take at most nine values, one for each pair of genotypes; the larger V&lt;sub&gt;e&lt;/sub&gt;, the more the genotypes&apos; phenotypes overlap.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Variance résiduelle&lt;/b&gt; V&lt;sub&gt;e&lt;/sub&gt; : la variance des écarts environnementaux que la simulation ajoute à la valeur génétique de chaque individu. De 0.00 à 0.40 par pas de 0.02 ; la valeur figure au-dessus du curseur.&lt;/p&gt;&lt;p&gt;Avec V&lt;sub&gt;e&lt;/sub&gt; = 0, les phénotypes prennent au plus neuf valeurs, une par paire de génotypes ; plus V&lt;sub&gt;e&lt;/sub&gt; est grande, plus les phénotypes des génotypes se chevauchent.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Variance résiduelle&lt;/b&gt; V&lt;sub&gt;e&lt;/sub&gt;&#xa0;: la variance des écarts environnementaux que la simulation ajoute à la valeur génétique de chaque individu. De 0.00 à 0.40 par pas de 0.02&#xa0;; la valeur figure au-dessus du curseur.&lt;/p&gt;&lt;p&gt;Avec V&lt;sub&gt;e&lt;/sub&gt; = 0, les phénotypes prennent au plus neuf valeurs, une par paire de génotypes&#xa0;; plus V&lt;sub&gt;e&lt;/sub&gt; est grande, plus les phénotypes des génotypes se chevauchent.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Scale of the histogram.&lt;/b&gt; The x-axis runs from −s to +s, s from 1 to 10; the 25 classes cover −1.1 s to +1.1 s. A phenotype beyond them is counted in no class.&lt;/p&gt;&lt;p&gt;Moving the scale also draws a new population.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Échelle de l&apos;histogramme.&lt;/b&gt; L&apos;axe des x va de −s à +s, s de 1 à 10 ; les 25 classes couvrent de −1.1 s à +1.1 s. Un phénotype au-delà n&apos;est compté dans aucune classe.&lt;/p&gt;&lt;p&gt;Déplacer l&apos;échelle tire aussi une nouvelle population.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Échelle de l&apos;histogramme.&lt;/b&gt; L&apos;axe des x va de −s à +s, s de 1 à 10&#xa0;; les 25 classes couvrent de −1.1 s à +1.1 s. Un phénotype au-delà n&apos;est compté dans aucune classe.&lt;/p&gt;&lt;p&gt;Déplacer l&apos;échelle tire aussi une nouvelle population.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;All individuals.&lt;/b&gt; Shows the phenotypes of all 1000 individuals. Their mean is 0 in theory and their variance the sum of the four variance components and the residual variance; the histogram&apos;s tooltip compares this with the population drawn.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Tous les individus.&lt;/b&gt; Affiche les phénotypes des 1000 individus. Leur moyenne théorique est 0 et leur variance la somme des quatre composantes de la variance et de la variance résiduelle ; l&apos;info-bulle de l&apos;histogramme les compare à la population tirée.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Tous les individus.&lt;/b&gt; Affiche les phénotypes des 1000 individus. Leur moyenne théorique est 0 et leur variance la somme des quatre composantes de la variance et de la variance résiduelle&#xa0;; l&apos;info-bulle de l&apos;histogramme les compare à la population tirée.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Genotypic values of the current gene&lt;/b&gt; for the genotypes 22 (A2A2), 12 (A1A2) and 11 (A1A1): red the true values −a, d, +a; blue the least-squares line through them, each genotype with equal weight, whose slope is a; green the mean-centred values.&lt;/p&gt;&lt;p&gt;Weighted by the genotype frequencies the line&apos;s slope would be the average effect α = a + d(q − p): the tooltip gives it, with the breeding values and dominance deviations of the three genotypes.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Valeurs génotypiques du gène sélectionné&lt;/b&gt; pour les génotypes 22 (A2A2), 12 (A1A2) et 11 (A1A1) : en rouge les valeurs vraies −a, d, +a ; en bleu la droite des moindres carrés ajustée à ces valeurs, chaque génotype avec le même poids, dont la pente vaut a ; en vert les valeurs centrées.&lt;/p&gt;&lt;p&gt;Pondérée par les fréquences génotypiques, la pente de la droite serait l&apos;effet moyen α = a + d(q − p) : l&apos;info-bulle l&apos;indique, avec les valeurs génétiques additives et les écarts de dominance des trois génotypes.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Valeurs génotypiques du gène sélectionné&lt;/b&gt; pour les génotypes 22 (A2A2), 12 (A1A2) et 11 (A1A1)&#xa0;: en rouge les valeurs vraies −a, d, +a&#xa0;; en bleu la droite des moindres carrés ajustée à ces valeurs, chaque génotype avec le même poids, dont la pente vaut a&#xa0;; en vert les valeurs centrées.&lt;/p&gt;&lt;p&gt;Pondérée par les fréquences génotypiques, la pente de la droite serait l&apos;effet moyen α = a + d(q − p)&#xa0;: l&apos;info-bulle l&apos;indique, avec les valeurs génétiques additives et les écarts de dominance des trois génotypes.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Histogram of the phenotypes&lt;/b&gt; of the 1000 simulated individuals in 25 classes. Every change of a, d, p, the residual variance or the scale draws a new population; the genotype buttons only choose which individuals are shown.&lt;/p&gt;&lt;p&gt;Point at a bar for its class and count; point beside the bars for the mean and variance of the individuals shown against what the theory expects. The difference is sampling variation: it changes from one population to the next.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Histogramme des phénotypes&lt;/b&gt; des 1000 individus simulés, en 25 classes. Toute modification de a, d, p, de la variance résiduelle ou de l&apos;échelle tire une nouvelle population ; les boutons de génotype choisissent seulement les individus affichés.&lt;/p&gt;&lt;p&gt;Pointez une barre pour sa classe et son effectif ; pointez à côté des barres pour la moyenne et la variance des individus affichés, comparées à ce qu&apos;attend la théorie. L&apos;écart est une fluctuation d&apos;échantillonnage : il change d&apos;une population à l&apos;autre.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Histogramme des phénotypes&lt;/b&gt; des 1000 individus simulés, en 25 classes. Toute modification de a, d, p, de la variance résiduelle ou de l&apos;échelle tire une nouvelle population&#xa0;; les boutons de génotype choisissent seulement les individus affichés.&lt;/p&gt;&lt;p&gt;Pointez une barre pour sa classe et son effectif&#xa0;; pointez à côté des barres pour la moyenne et la variance des individus affichés, comparées à ce qu&apos;attend la théorie. L&apos;écart est une fluctuation d&apos;échantillonnage&#xa0;: il change d&apos;une population à l&apos;autre.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

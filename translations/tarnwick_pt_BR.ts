@@ -85,6 +85,27 @@ Software livre sob a licença MIT; usa o Qt sob a LGPL-3.0.</translation>
         <source>Tarnwick has no language %1; it speaks %2</source>
         <translation>O Tarnwick não tem o idioma %1; os idiomas disponíveis são %2</translation>
     </message>
+    <message>
+        <source>URL</source>
+        <extracomment>Stands for a web page&apos;s address in the help.</extracomment>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Makes &quot;Copy link to this window&quot; link to Tarnwick&apos;s web page at %1.</source>
+        <translation>Faz “Copiar link para esta janela” apontar para a página web do Tarnwick em %1.</translation>
+    </message>
+    <message>
+        <source>--page-address needs a web page&apos;s address, http:// or https://, not %1</source>
+        <translation>--page-address requer o endereço de uma página web, http:// ou https://, não %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is the example itself: give another file to write</source>
+        <translation>%1 %2 é o próprio exemplo: indique outro arquivo para gravar</translation>
+    </message>
+    <message>
+        <source>--save-population and --save-table name one file, %1: give each its own</source>
+        <translation>--save-population e --save-table indicam o mesmo arquivo, %1: dê a cada um o seu</translation>
+    </message>
 </context>
 <context>
     <name>ContextMenuText</name>
@@ -156,6 +177,18 @@ Software livre sob a licença MIT; usa o Qt sob a LGPL-3.0.</translation>
         <source>%1 The window is unchanged.</source>
         <translation>%1 A janela não foi alterada.</translation>
     </message>
+    <message>
+        <source>This window cannot be saved as an example: it shows population %1, and an example records populations up to %2 only. Nothing was saved.</source>
+        <translation>Esta janela não pode ser salva como exemplo: ela mostra a população %1, e um exemplo registra populações somente até %2. Nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>Copy link to this window</source>
+        <translation>Copiar link para esta janela</translation>
+    </message>
+    <message>
+        <source>Open link…</source>
+        <translation>Abrir link…</translation>
+    </message>
 </context>
 <context>
     <name>DisplayProbeText</name>
@@ -193,6 +226,45 @@ Software livre sob a licença MIT; usa o Qt sob a LGPL-3.0.</translation>
     <message>
         <source>it cannot be read (%1)</source>
         <translation>não é possível lê-lo (%1)</translation>
+    </message>
+    <message>
+        <source>that is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>that is a device, not a regular file</source>
+        <translation>é um dispositivo, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>that is a pipe, not a regular file</source>
+        <translation>é um pipe, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>that is a socket, not a regular file</source>
+        <translation>é um socket, não um arquivo comum</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleLinksText</name>
+    <message>
+        <source>Could not open the link: %1.</source>
+        <translation>Não foi possível abrir o link: %1.</translation>
+    </message>
+    <message>
+        <source>A link opens the window in Tarnwick&apos;s web page, and the address of that page is not known. Start Tarnwick with --page-address and the page&apos;s address, as in
+
+tarnwick --page-address https://school.example/tarnwick.html
+
+or write that address in the file %1 as the line
+
+pageAddress=https://school.example/tarnwick.html</source>
+        <translation>Um link abre a janela na página web do Tarnwick, e o endereço dessa página não é conhecido. Inicie o Tarnwick com --page-address e o endereço da página, como em
+
+tarnwick --page-address https://school.example/tarnwick.html
+
+ou escreva esse endereço no arquivo %1 como a linha
+
+pageAddress=https://school.example/tarnwick.html</translation>
     </message>
 </context>
 <context>
@@ -545,6 +617,30 @@ Software livre sob a licença MIT; usa o Qt sob a LGPL-3.0.</translation>
     <message>
         <source>Gene B</source>
         <translation>Gene B</translation>
+    </message>
+    <message>
+        <source>%1 has a % that is not followed by two hexadecimal digits</source>
+        <translation>%1 tem um % que não é seguido de dois dígitos hexadecimais</translation>
+    </message>
+    <message>
+        <source>the part %1 is not of the form key=value</source>
+        <translation>a parte %1 não tem a forma chave=valor</translation>
+    </message>
+    <message>
+        <source>two whole numbers from %1 to %2 with a comma between them, Gene A&apos;s and Gene B&apos;s</source>
+        <translation>dois números inteiros de %1 a %2 separados por vírgula, o do Gene A e o do Gene B</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 do %2</translation>
+    </message>
+    <message>
+        <source>it holds no example: an example follows a # in the address</source>
+        <translation>o link não contém exemplo: no endereço, o exemplo vem depois de um #</translation>
+    </message>
+    <message>
+        <source>it holds no example: nothing follows the # in the address</source>
+        <translation>o link não contém exemplo: nada vem depois do # no endereço</translation>
     </message>
 </context>
 <context>

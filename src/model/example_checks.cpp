@@ -40,7 +40,8 @@ Message ShownText(std::string_view text) { return Value(Quoted(Excerpt(text))); 
 
 Message WholeNumbers(std::int64_t min, std::int64_t max) {
   if (min == max) return Value(std::to_string(min));
-  return Say(QT_TRANSLATE_NOOP("Model", "a whole number from %1 to %2"), {Value(std::to_string(min)), Value(std::to_string(max))});
+  return Say(QT_TRANSLATE_NOOP("Model", "a whole number from %1 to %2"),
+             {Value(std::to_string(min)), Value(std::to_string(max))});
 }
 
 std::optional<std::int64_t> WholeNumberIn(std::string_view text, std::int64_t min, std::int64_t max) {
@@ -67,17 +68,20 @@ Message NotAllowed(const Message& what, const Message& allowed, const Message& f
 Message OneOf(const std::vector<Message>& choices) {
   const auto from = [&choices](std::size_t first, const auto& self) -> Message {
     if (first + 1 == choices.size()) return choices[first];
-    if (first + 2 == choices.size()) return Say(QT_TRANSLATE_NOOP("Model", "%1 or %2"), {choices[first], choices[first + 1]});
+    if (first + 2 == choices.size())
+      return Say(QT_TRANSLATE_NOOP("Model", "%1 or %2"), {choices[first], choices[first + 1]});
     return Say(QT_TRANSLATE_NOOP("Model", "%1, %2"), {choices[first], self(first + 1, self)});
   };
   return from(0, from);
 }
 
 Message NewerVersion(std::string_view found, std::int64_t reads) {
-  return Say(QT_TRANSLATE_NOOP("Model", "it is an example of version %1, written by a newer Tarnwick; this one reads version %2"),
+  return Say(QT_TRANSLATE_NOOP(
+                 "Model", "it is an example of version %1, written by a newer Tarnwick; this one reads version %2"),
              {Value(std::string(found)), Value(std::to_string(reads))});
 }
 
 Message TooLarge() {
-  return Say(QT_TRANSLATE_NOOP("Model", "it is larger than %1 KiB, far more than an example takes"), {Value(std::to_string(ExampleMaxBytes / 1024))});
+  return Say(QT_TRANSLATE_NOOP("Model", "it is larger than %1 KiB, far more than an example takes"),
+             {Value(std::to_string(ExampleMaxBytes / 1024))});
 }

@@ -63,7 +63,8 @@ std::string Decoded(std::string_view text, const Message& where) {
     const int high = i + 1 < text.size() ? digit(text[i + 1]) : -1;
     const int low = i + 2 < text.size() ? digit(text[i + 2]) : -1;
     if (high < 0 || low < 0)
-      throw Fault{Say(QT_TRANSLATE_NOOP("Model", "%1 has a % that is not followed by two hexadecimal digits"), {where})};
+      throw Fault{
+          Say(QT_TRANSLATE_NOOP("Model", "%1 has a % that is not followed by two hexadecimal digits"), {where})};
     decoded += static_cast<char>(high * 16 + low);
     i += 2;
   }
@@ -116,7 +117,8 @@ class LinkKeys {
     if (!number) {
       // A number as the file's reader shows one, without quotes; anything
       // else quoted.
-      const bool digits = !text.empty() && text.size() <= 24 && text.find_first_not_of("-0123456789") == std::string_view::npos;
+      const bool digits =
+          !text.empty() && text.size() <= 24 && text.find_first_not_of("-0123456789") == std::string_view::npos;
       throw Fault{OutOfRange(what, digits ? Value(std::string(text)) : ShownText(text), min, max)};
     }
     return *number;
@@ -145,7 +147,8 @@ Example Check(std::string_view fragment) {
   const LinkKeys keys(fragment);
   keys.NoOthers({"v", "gene", "a", "d", "p", "res", "scale", "show", "pop"});
   const std::string& version = keys.Get("v");
-  if (WholeNumberIn(version, ExampleFormatVersion + 1, INT64_MAX)) throw Fault{NewerVersion(version, ExampleFormatVersion)};
+  if (WholeNumberIn(version, ExampleFormatVersion + 1, INT64_MAX))
+    throw Fault{NewerVersion(version, ExampleFormatVersion)};
   keys.Integer("v", ExampleFormatVersion, ExampleFormatVersion);
 
   Example e;
@@ -157,15 +160,17 @@ Example Check(std::string_view fragment) {
     const std::size_t comma = value.find(',');
     const BarSettings& range = k.encoding.settings;
     if (comma == std::string::npos)
-      throw Fault{NotAllowed(KeyName(k.key),
-                             Say(QT_TRANSLATE_NOOP("Model", "two whole numbers from %1 to %2 with a comma between them, Gene A's and Gene B's"),
-                                 {Value(std::to_string(range.min)), Value(std::to_string(range.max))}),
-                             ShownText(value))};
+      throw Fault{NotAllowed(
+          KeyName(k.key),
+          Say(QT_TRANSLATE_NOOP("Model",
+                                "two whole numbers from %1 to %2 with a comma between them, Gene A's and Gene B's"),
+              {Value(std::to_string(range.min)), Value(std::to_string(range.max))}),
+          ShownText(value))};
     const std::string_view both = value;
     for (Locus L : {1, 2}) {
       const std::string_view text = L == 1 ? both.substr(0, comma) : both.substr(comma + 1);
-      e.bars[L].*k.position = static_cast<int>(
-          LinkKeys::Number(text, Say(QT_TRANSLATE_NOOP("Model", "%1 of %2"), {KeyName(k.key), Say(GeneName(L))}), range.min, range.max));
+      e.bars[L].*k.position = static_cast<int>(LinkKeys::Number(
+          text, Say(QT_TRANSLATE_NOOP("Model", "%1 of %2"), {KeyName(k.key), Say(GeneName(L))}), range.min, range.max));
     }
   }
   const BarSettings& residual = proSpecVarEncoding.settings;
@@ -218,7 +223,8 @@ ExampleReading ReadExampleLink(std::string_view address) {
     if (hash == std::string_view::npos)
       throw Fault{Say(QT_TRANSLATE_NOOP("Model", "it holds no example: an example follows a # in the address"))};
     const std::string_view fragment = address.substr(hash + 1);
-    if (fragment.empty()) throw Fault{Say(QT_TRANSLATE_NOOP("Model", "it holds no example: nothing follows the # in the address"))};
+    if (fragment.empty())
+      throw Fault{Say(QT_TRANSLATE_NOOP("Model", "it holds no example: nothing follows the # in the address"))};
     return {Check(fragment), {}};
   } catch (const Fault& fault) {
     return {std::nullopt, fault.message};
