@@ -350,9 +350,11 @@ TEST_F(Explain, HistogramToolTipsShowTheSampleAgainstTheTheory) {
 
     // The theory names the Hardy-Weinberg frequency of the genotype shown.
     const char* const frequencyName[] = {"", "q²", "2pq", "p²"};
-    if (filter != 0)
-      EXPECT_TRUE(panel.contains(QStringLiteral("Expected: 1000 × %1 = ").arg(QString::fromUtf8(frequencyName[(filter - 1) % 3 + 1]))))
+    if (filter != 0) {
+      EXPECT_TRUE(panel.contains(
+          QStringLiteral("Expected: 1000 × %1 = ").arg(QString::fromUtf8(frequencyName[(filter - 1) % 3 + 1]))))
           << panel.toStdString();
+    }
 
     // The filter button says the same numbers.
     const QString button = PlainText(ToolTip(FilterButton(*form, filter)));
