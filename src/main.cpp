@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "browser_page.h"
@@ -123,11 +124,15 @@ int main(int argc, char** argv) {
   TApplication app(argc, argv);
   // Before anything is printed or built: the language of the page in a
   // browser, else that of the command line or the system.
-  if constexpr (InBrowser)
-    UseLanguage(PreferredLanguage(PageLanguages()), Numbers::System);
-  else
+  if constexpr (InBrowser) {
+    // The language that the address asks for brings its numbers too, as
+    // --language does; the browser's own its texts only.
+    const std::optional<QString> asked = LanguageFor(LanguageAskedInPage());
+    UseLanguage(asked.value_or(PreferredLanguage(PageLanguages())), asked ? Numbers::Language : Numbers::System);
+  } else {
     UseLanguage(LanguageOf(argc, argv),
                 LanguageOnCommandLine(argc, argv).isEmpty() ? Numbers::System : Numbers::Language);
+  }
   UsePageAddress(command.pageAddress);
   QApplication::setApplicationName(QStringLiteral("Tarnwick"));
   QApplication::setWindowIcon(ProgramIcon());

@@ -199,6 +199,8 @@ void OpenHelpPage(const QString& page, const QString& section) {
   Page().call<void>("openHelp", page.toStdString(), section.toStdString());
 }
 
+QString LanguageAskedInPage() { return QString::fromStdString(Page().call<std::string>("askedLanguage")); }
+
 QStringList PageLanguages() {
   QStringList languages;
   for (const std::string& code : emscripten::vecFromJSArray<std::string>(Page().call<val>("languages")))

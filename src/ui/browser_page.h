@@ -43,8 +43,11 @@ void CopyTextInPage(const QString& text);
 // empty), in a tab of its own, the same one each time.
 void OpenHelpPage(const QString& page, const QString& section);
 
-// The languages the page asks for, most preferred first: the one in its
-// address (tarnwick.html?lang=de), then the browser's (navigator.languages).
+// The language the page's address asks for (tarnwick.html?lang=de), as it
+// is written there; empty when it asks for none.
+QString LanguageAskedInPage();
+
+// The browser's languages, most preferred first (navigator.languages).
 QStringList PageLanguages();
 
 // Lets the user pick an example file with the page's own file picker. Of the

@@ -17,7 +17,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
 
-import { catchDownloads, DEFAULT_CHROMIUM, newPage, startBrowser, waitForWindow } from './lib/browser.mjs';
+import { afterFrames, catchDownloads, DEFAULT_CHROMIUM, newPage, startBrowser, waitForWindow } from './lib/browser.mjs';
 import { Desktop } from './lib/desktop.mjs';
 import { compareAllowingTextAntialiasing, describeComparison, findImage, popupOver, writePng } from './lib/images.mjs';
 import { readContextMenu, readLayout } from './lib/layout.mjs';
@@ -273,15 +273,18 @@ const tests = [
     ];
     const missing = [];
     for (const [name, at] of places) {
+      const before = await window.screenshot();
       await window.click(name, { button: 'right', at });
-      // Still open a moment later (a menu that opens and closes at once is
-      // no menu to the user): the window then differs from itself once
-      // Escape has closed the menu.
-      await new Promise((resolve) => setTimeout(resolve, 500));
+      // The menu is drawn, and is still there after the frames that follow
+      // (a menu that opens and closes at once is no menu to the user); then
+      // Escape closes it.
+      const opened = await poll(async () => ({ ok: !(await window.screenshot()).data.equals(before.data) }), 10000);
       const withMenu = await window.screenshot();
+      await afterFrames(window.page, 10);
+      const stayed = opened.ok && (await window.screenshot()).data.equals(withMenu.data);
       await window.press('Escape');
-      const closed = await poll(async () => ({ ok: !(await window.screenshot()).data.equals(withMenu.data) }), 2000);
-      if (!closed.ok) missing.push(`${name}${at ? ` at ${at.x},${at.y}` : ''}`);
+      const closed = await poll(async () => ({ ok: !(await window.screenshot()).data.equals(withMenu.data) }), 10000);
+      if (!stayed || !closed.ok) missing.push(`${name}${at ? ` at ${at.x},${at.y}` : ''}`);
     }
     check(missing.length === 0, `a right click opens no menu on ${missing.join(', ')}`);
     return `a menu on ${places.map(([name]) => name).join(', ')}`;

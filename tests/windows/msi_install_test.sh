@@ -137,17 +137,25 @@ find_window() {
 # The main window's picture must match the render REF (a .ppm) as the zip's
 # window matches Linux's (all but the text's antialiasing), and REF clearly
 # better than the render OTHER of the other state.
+# The picture is taken again until it matches, for at most 30 s: a window
+# just shown may not have painted yet.
 expect_window() {
-  local window=$1 ref=$2 other=$3 what=$4 share other_share X Y WIDTH HEIGHT SCREEN
-  sleep 1  # let it paint
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/shot.png"
-  ppm "$work/shot.png" "$work/shot.ppm"
-  read -r share _ < <(python3 "$here/window_matches.py" "$work/shot.ppm" "$ref")
-  read -r other_share _ < <(python3 "$here/window_matches.py" "$work/shot.ppm" "$other")
-  python3 -c "import sys; s, o = map(float, sys.argv[1:]); sys.exit(not (s >= 0.95 and s >= o + 0.05))" "$share" "$other_share" ||
-    fail "the window does not show $what: $share of its pixels as in its render, $other_share as in the other"
-  echo "   the window shows $what ($share of its pixels as in its render, $other_share as in the other)"
+  local window=$1 ref=$2 other=$3 what=$4 share=0 other_share=0 X Y WIDTH HEIGHT SCREEN
+  for _ in $(seq 60); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    if import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/shot.png" &&
+       ppm "$work/shot.png" "$work/shot.ppm"; then
+      read -r share _ < <(python3 "$here/window_matches.py" "$work/shot.ppm" "$ref")
+      read -r other_share _ < <(python3 "$here/window_matches.py" "$work/shot.ppm" "$other")
+      if python3 -c "import sys; s, o = map(float, sys.argv[1:]); sys.exit(not (s >= 0.95 and s >= o + 0.05))" \
+           "$share" "$other_share"; then
+        echo "   the window shows $what ($share of its pixels as in its render, $other_share as in the other)"
+        return
+      fi
+    fi
+    sleep 0.5
+  done
+  fail "the window does not show $what: $share of its pixels as in its render, $other_share as in the other"
 }
 # Closes the program's window with Alt+F4: the window must go, and the
 # program end with status 0 (where its process is ours to wait for).
@@ -294,20 +302,21 @@ wine start /wait "$damaged" > "$work/app.log" 2>&1 &
 app_pid=$!
 find_window Tarnwick; box=$found
 find_window Ostrelle; window=$found
-sleep 1
-boxes=$(xdotool search --onlyvisible --name '^Tarnwick$' | wc -l)
-[ "$boxes" -eq 1 ] || fail "$boxes message boxes, not 1"
-# Ctrl+C copies a Windows message box's text (tried again while the box is
-# still taking the keyboard over).
+# Ctrl+C copies a Windows message box's text (tried again, for at most 30 s,
+# while the box is still taking the keyboard over).
 message=''
-for _ in 1 2 3 4 5; do
+for _ in $(seq 60); do
   xdotool windowfocus --sync "$box" 2>/dev/null || true
   xdotool key --clearmodifiers ctrl+c
-  sleep 0.5
   message=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' | sed -n 4p) && [ -n "$message" ] && break
+  sleep 0.5
 done
 expected="Could not open the example “$damaged”: it ends in the middle of the example, at line 5, column 43: the file may be cut short. The window is unchanged."
 [ "$message" = "$expected" ] || fail "the message is '$message', not '$expected'"
+# The box answers its keys, so the program has gone past what its start
+# put in line: a second message would be on the screen by now.
+boxes=$(xdotool search --onlyvisible --name '^Tarnwick$' | wc -l)
+[ "$boxes" -eq 1 ] || fail "$boxes message boxes, not 1"
 echo "   one message: $message"
 for _ in 1 2 3 4 5; do
   xdotool windowfocus --sync "$box" 2>/dev/null || true
