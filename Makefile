@@ -83,7 +83,8 @@ test: build
 # texts no longer in the program go. Without line numbers, so that a change
 # of the code alone changes no .ts file.
 LUPDATE   ?= /usr/lib/qt6/bin/lupdate
-LANGUAGES := de es fr pt_BR
+# The languages of the translations in the tree; `make translations LANGUAGES=it` starts a new one.
+LANGUAGES ?= $(patsubst translations/tarnwick_%.ts,%,$(wildcard translations/tarnwick_*.ts))
 translations: deps
 	@for l in $(LANGUAGES); do \
 	  $(LUPDATE) -silent -no-obsolete -locations none -source-language en -target-language $$l \

@@ -1,6 +1,8 @@
 #include "language.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -34,8 +36,15 @@ Installed& Current() {
 }  // namespace
 
 const QStringList& ProgramLanguages() {
-  static const QStringList languages = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es"),
-                                        QStringLiteral("fr"), QStringLiteral("pt_BR")};
+  // English, as the texts are written, and the language of each translation
+  // built in (tarnwick_de.qm), in the order of their codes.
+  static const QStringList languages = [] {
+    QStringList codes = {QStringLiteral("en")};
+    const QString prefix = QStringLiteral("tarnwick_");
+    for (const QString& file : QDir(BuiltIn).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
+      codes << QFileInfo(file).completeBaseName().mid(prefix.size());
+    return codes;
+  }();
   return languages;
 }
 

@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <optional>
 
-// The codes of the languages the program speaks, English first: en, de, es,
-// fr, pt_BR.
+// The codes of the languages the program speaks, English first, then those
+// of the translations built in: en, de, es, fr, pt_BR.
 const QStringList& ProgramLanguages();
 
 // The program's language for a code as a person, a system or a browser

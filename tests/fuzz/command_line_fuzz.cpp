@@ -192,7 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(Listing(root) == before);
     return 0;
   }
-  FUZZ_CHECK(SameExample(*loaded.example, *reading.example));
+  FUZZ_CHECK(*loaded.example == *reading.example);
 
   int status = -1;
   const std::string error = ErrorOutput([&] { status = WriteExampleFiles(static_cast<int>(storage.size()), argv.data()); });

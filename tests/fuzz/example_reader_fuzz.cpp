@@ -35,7 +35,7 @@ void CheckAccepted(const Example& e) {
   const std::string text = ExampleText(e);
   const ExampleReading again = ReadExample(text);
   FUZZ_CHECK_WITH(again.example.has_value(), Text(again.fault));
-  FUZZ_CHECK_WITH(SameExample(*again.example, e), text);
+  FUZZ_CHECK_WITH(*again.example == e, text);
   FUZZ_CHECK_WITH(ExampleText(*again.example) == text, text);
 }
 

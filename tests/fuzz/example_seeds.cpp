@@ -15,21 +15,10 @@
 #include <vector>
 
 #include "example_file.h"
+#include "sample_example.h"
 
 namespace {
 
-Example Sample() {
-  Example e;
-  e.currentGene = 2;
-  e.bars[1] = {40, 65, 20};
-  e.bars[2] = {0, 50, 100};
-  e.residualVarianceBar = 7;
-  e.scaleBar = 3;
-  e.genoFilter = 5;
-  e.population = 17;
-  e.generatorState = GeneratorStateBefore(17);
-  return e;
-}
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   const std::size_t at = text.find(from);
@@ -51,7 +40,7 @@ int main(int argc, char** argv) {
   low.bars[1] = low.bars[2] = {0, 0, 0};
   low.population = FirstPopulationShown;
   low.generatorState = GeneratorStateBefore(low.population);
-  Example high = Sample();
+  Example high = SampleExample();
   high.currentGene = 1;
   high.bars[1] = high.bars[2] = {100, 100, 100};
   high.residualVarianceBar = 20;
@@ -60,7 +49,7 @@ int main(int argc, char** argv) {
   high.population = LastPopulation;
   high.generatorState = GeneratorStateBefore(high.population);
 
-  const std::string good = ExampleText(Sample());
+  const std::string good = ExampleText(SampleExample());
   const std::string state = std::to_string(GeneratorStateBefore(17));
   const std::vector<std::pair<const char*, std::string>> seeds = {
       {"sample", good},

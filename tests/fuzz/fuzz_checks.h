@@ -21,12 +21,6 @@
   ((condition) ? void() : FuzzCheckFailed(__FILE__, __LINE__, #condition, (detail)))
 #define FUZZ_CHECK(condition) FUZZ_CHECK_WITH(condition, std::string_view())
 
-inline bool SameExample(const Example& x, const Example& y) {
-  return x.currentGene == y.currentGene && x.bars[1] == y.bars[1] && x.bars[2] == y.bars[2] &&
-         x.residualVarianceBar == y.residualVarianceBar && x.scaleBar == y.scaleBar &&
-         x.genoFilter == y.genoFilter && x.population == y.population && x.generatorState == y.generatorState;
-}
-
 // Whether `text` is UTF-8 (no overlong forms, no surrogates, nothing above
 // U+10FFFF) without a control character (C0, DEL, C1).
 inline bool PrintableUtf8(std::string_view text) {

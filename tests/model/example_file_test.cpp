@@ -8,28 +8,9 @@
 #include <string>
 
 #include "model_test_support.h"
+#include "sample_example.h"
 
 namespace {
-
-bool Same(const Example& x, const Example& y) {
-  return x.currentGene == y.currentGene && x.bars[1] == y.bars[1] && x.bars[2] == y.bars[2] &&
-         x.residualVarianceBar == y.residualVarianceBar && x.scaleBar == y.scaleBar &&
-         x.genoFilter == y.genoFilter && x.population == y.population &&
-         x.generatorState == y.generatorState;
-}
-
-Example Sample() {
-  Example e;
-  e.currentGene = 2;
-  e.bars[1] = {40, 65, 20};
-  e.bars[2] = {0, 50, 100};
-  e.residualVarianceBar = 7;
-  e.scaleBar = 3;
-  e.genoFilter = 5;
-  e.population = 17;
-  e.generatorState = GeneratorStateBefore(17);
-  return e;
-}
 
 // `text` with the first `from` replaced by `to`.
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
@@ -52,23 +33,23 @@ TEST(ExampleFile, TextReadsBackToTheSameExample) {
   low.bars[1] = low.bars[2] = {0, 0, 0};
   low.population = FirstPopulationShown;
   low.generatorState = GeneratorStateBefore(low.population);
-  Example high = Sample();  // and at the high end
+  Example high = SampleExample();  // and at the high end
   high.bars[1] = high.bars[2] = {100, 100, 100};
   high.residualVarianceBar = 20;
   high.scaleBar = 10;
   high.genoFilter = 6;
   high.population = LastPopulation;
   high.generatorState = GeneratorStateBefore(high.population);
-  for (const Example& e : {Sample(), low, high}) {
+  for (const Example& e : {SampleExample(), low, high}) {
     const std::string text = ExampleText(e);
     const ExampleReading reading = ReadExample(text);
     ASSERT_TRUE(reading.example) << Text(reading.fault) << "\n" << text;
-    EXPECT_TRUE(Same(*reading.example, e)) << text;
+    EXPECT_TRUE(*reading.example == e) << text;
   }
 }
 
 TEST(ExampleFile, TextIsTheDocumentedJson) {
-  EXPECT_EQ(ExampleText(Sample()),
+  EXPECT_EQ(ExampleText(SampleExample()),
             "{\n"
             "  \"format\": \"tarnwick-example\",\n"
             "  \"version\": 1,\n"
@@ -95,11 +76,11 @@ TEST(ExampleFile, AcceptsAnyValidJsonSpelling) {
       "\"version\":1,\"format\":\"tarnwick\\u002dexample\"}";
   const ExampleReading reading = ReadExample(text);
   ASSERT_TRUE(reading.example) << Text(reading.fault);
-  EXPECT_TRUE(Same(*reading.example, Sample()));
+  EXPECT_TRUE(*reading.example == SampleExample());
 }
 
 TEST(ExampleFile, EveryFaultIsNamed) {
-  const std::string good = ExampleText(Sample());
+  const std::string good = ExampleText(SampleExample());
   const std::string nested = Replaced(good, "\"version\": 1", "\"version\": " + std::string(40, '[') + std::string(40, ']'));
   const std::string state = std::to_string(GeneratorStateBefore(17));
   const struct {
@@ -172,7 +153,7 @@ TEST(ExampleFile, EveryFaultIsNamed) {
 // names a fault or returns an example that is one, with every value in its
 // range, and that it writes back as it reads it.
 TEST(ExampleFile, DamagedTextsAreRejectedOrValid) {
-  const std::string good = ExampleText(Sample());
+  const std::string good = ExampleText(SampleExample());
   const char alphabet[] = "{}[]\":,.-+eE0123456789 \n\\u\xC3\xA9\xF0\x80\x00tfnal_";
   std::mt19937 rng(13);
   auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
@@ -210,7 +191,7 @@ TEST(ExampleFile, DamagedTextsAreRejectedOrValid) {
     ASSERT_TRUE(e.genoFilter >= 0 && e.genoFilter <= 6);
     ASSERT_EQ(e.generatorState, GeneratorStateBefore(e.population));
     const ExampleReading again = ReadExample(ExampleText(e));
-    ASSERT_TRUE(again.example && Same(*again.example, e));
+    ASSERT_TRUE(again.example && *again.example == e);
   }
   // Some damage leaves a valid example (a changed digit, a space), so the
   // accepting path was taken too.
