@@ -99,10 +99,16 @@ package: build
 	cd $(BUILD) && cpack
 
 # The pictures in the README: offscreen renders after start-up, of the window
-# and of the window with the tooltip of the additive variance of Gene A.
+# and of the window with the tooltip of the additive variance of Gene A; and
+# the window in each of its other languages, as `tarnwick --language LANG`
+# shows it, docs/window-LANG.png.
 screenshot: build
 	./$(BUILD)/tools/render_window docs/window.png
 	./$(BUILD)/tools/render_window docs/tooltip.png tooltip qtlVarA
+	@for l in $(LANGUAGES); do \
+	  echo "./$(BUILD)/tools/render_window --language $$l docs/window-$$l.png"; \
+	  ./$(BUILD)/tools/render_window --language $$l docs/window-$$l.png || exit 1; \
+	done
 
 # ---------------------------------------------------------------- Windows
 # Cross-built on this machine with Debian's MinGW-w64 against a static Qt

@@ -1,5 +1,9 @@
 // Renders the main window after start-up, offscreen, to a PNG file:
-//   render_window OUTPUT.png                    the window
+//   render_window [--language CODE] OUTPUT.png [MODE ...]
+// in the language CODE, as `tarnwick --language CODE` shows it (its texts
+// and its numbers' decimal separator), or in English as the texts are
+// written; MODE is one of
+//   (none)                                      the window
 //   render_window OUTPUT.png tooltip CONTROL [X Y]
 //                                               the window with the tooltip of
 //                                               CONTROL, asked for at (X, Y) in
@@ -25,11 +29,13 @@
 #include <QTimer>
 #include <QWhatsThis>
 #include <cstdio>
+#include <optional>
 
 #include "context_menu.h"
 #include "controls.h"
 #include "example_files.h"
 #include "help_window.h"
+#include "language.h"
 #include "main_window.h"
 
 namespace {
@@ -58,16 +64,32 @@ QImage WindowWith(TForm1& form, QWidget* popup) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT.png [tooltip CONTROL [X Y] | whatsthis CONTROL | help [SECTION] | example FILE | message TEXT]\n",
-                 argv[0]);
-    return 2;
-  }
   // Offscreen always; options of the offscreen platform given in
   // QT_QPA_PLATFORM (a screen of another size, say) are kept.
   if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  QStringList args = QApplication::arguments().mid(1);
+  // The language as the program takes it from its command line: its texts
+  // and its numbers' decimal separator. Before the window is built, which
+  // translates its texts and reads the separator as it is built.
+  if (args.size() >= 2 && args.constFirst() == QLatin1String("--language")) {
+    const std::optional<QString> language = LanguageFor(args.at(1));
+    if (!language) {
+      std::fprintf(stderr, "no language %s; there are %s\n", qPrintable(args.at(1)),
+                   qPrintable(ProgramLanguages().join(QLatin1String(", "))));
+      return 2;
+    }
+    UseLanguage(*language, Numbers::Language);
+    args.remove(0, 2);
+  }
+  if (args.isEmpty()) {
+    std::fprintf(stderr,
+                 "usage: %s [--language CODE] OUTPUT.png [tooltip CONTROL [X Y] | whatsthis CONTROL | help [SECTION] | "
+                 "example FILE | message TEXT]\n",
+                 argv[0]);
+    return 2;
+  }
   QApplication::setApplicationName("Tarnwick");
   UseFixedStyle();
   TForm1 form;
@@ -75,19 +97,19 @@ int main(int argc, char** argv) {
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   QApplication::processEvents();
 
-  const QString output = QString::fromLocal8Bit(argv[1]);
-  const QString mode = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+  const QString output = args.at(0);
+  const QString mode = args.value(1);
   QImage image;
   if (mode.isEmpty()) {
     image = form.grab().toImage();
   } else if (mode == "help") {
-    ShowHelp(form, argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
+    ShowHelp(form, args.value(2));
     QTextBrowser* help = HelpWindow(form);
     if (!QTest::qWaitForWindowExposed(help)) return 1;
     QApplication::processEvents();
     image = help->grab().toImage();
-  } else if (mode == "example" && argc > 3) {
-    const LoadedExample loaded = LoadExampleFile(QString::fromLocal8Bit(argv[3]));
+  } else if (mode == "example" && args.size() > 2) {
+    const LoadedExample loaded = LoadExampleFile(args.at(2));
     if (!loaded.example) {
       std::fprintf(stderr, "%s\n", loaded.error.toLocal8Bit().constData());
       return 1;
@@ -95,7 +117,7 @@ int main(int argc, char** argv) {
     form.ShowExample(*loaded.example);
     QApplication::processEvents();
     image = form.grab().toImage();
-  } else if (mode == "message" && argc > 3) {
+  } else if (mode == "message" && args.size() > 2) {
     // The message box is modal: it is drawn from inside its own event loop
     // and then closed, which ends the call that showed it.
     QTimer::singleShot(0, &form, [&image] {
@@ -105,18 +127,18 @@ int main(int argc, char** argv) {
       image = box->grab().toImage();
       box->close();
     });
-    ReportExampleFault(&form, QString::fromLocal8Bit(argv[3]));
+    ReportExampleFault(&form, args.at(2));
     if (image.isNull()) {
       std::fprintf(stderr, "no message box was shown\n");
       return 1;
     }
-  } else if ((mode == "tooltip" || mode == "whatsthis") && argc > 3) {
-    auto* control = form.findChild<QWidget*>(QString::fromLocal8Bit(argv[3]));
+  } else if ((mode == "tooltip" || mode == "whatsthis") && args.size() > 2) {
+    auto* control = form.findChild<QWidget*>(args.at(2));
     if (control == nullptr) {
-      std::fprintf(stderr, "no control %s\n", argv[3]);
+      std::fprintf(stderr, "no control %s\n", qPrintable(args.at(2)));
       return 2;
     }
-    const QPoint at = argc > 5 ? QPoint(std::atoi(argv[4]), std::atoi(argv[5])) : control->rect().center();
+    const QPoint at = args.size() > 4 ? QPoint(args.at(3).toInt(), args.at(4).toInt()) : control->rect().center();
     if (mode == "tooltip") {
       QHelpEvent event(QEvent::ToolTip, at, control->mapToGlobal(at));
       QApplication::sendEvent(control, &event);
@@ -126,16 +148,16 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     QWidget* popup = Popup(mode == "tooltip" ? "QTipLabel" : "QWhatsThat");
     if (popup == nullptr) {
-      std::fprintf(stderr, "%s shows no %s\n", argv[3], argv[2]);
+      std::fprintf(stderr, "%s shows no %s\n", qPrintable(args.at(2)), qPrintable(mode));
       return 1;
     }
     image = WindowWith(form, popup);
   } else {
-    std::fprintf(stderr, "unknown mode %s\n", argv[2]);
+    std::fprintf(stderr, "unknown mode %s\n", qPrintable(mode));
     return 2;
   }
   if (!image.save(output, "PNG")) {
-    std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
     return 1;
   }
   return 0;

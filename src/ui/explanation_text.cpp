@@ -138,15 +138,6 @@ QString Cells(const QString& heading, const std::function<Extended(std::int32_t)
   return html + QStringLiteral("</tr>");
 }
 
-// ------------------------------------------------------------ histogram
-
-// Which individuals the histogram shows under `filter`.
-QString FilterDescription(std::int32_t filter) {
-  if (filter == 0) return Explanation::tr("all individuals");
-  const GenotypeClass c = FilteredClass(filter);
-  return Explanation::tr("genotype %1 at %2").arg(QLatin1String(GenotypeText(c.code)), GeneText(c.L));
-}
-
 }  // namespace
 
 // ------------------------------------------------------------ value boxes
@@ -211,6 +202,12 @@ QString GeneListToolTip(Locus gene) {
                                   {"a", Num(ModelState.a[gene], aEncoding.settings.decimals)},
                                   {"d", Num(ModelState.d[gene], dEncoding.settings.decimals)},
                                   {"p", Num(ModelState.p[gene], pEncoding.settings.decimals)}});
+}
+
+QString FilterDescription(std::int32_t filter) {
+  if (filter == 0) return Explanation::tr("all individuals");
+  const GenotypeClass c = FilteredClass(filter);
+  return Explanation::tr("genotype %1 at %2").arg(QLatin1String(GenotypeText(c.code)), GeneText(c.L));
 }
 
 QString FilterButtonToolTip(const QString& button, std::int32_t filter) {

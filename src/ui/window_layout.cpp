@@ -13,6 +13,7 @@
 
 #include "bar_encoding.h"
 #include "colours.h"
+#include "explanation_text.h"
 #include "model_texts.h"
 #include "names.h"
 
@@ -116,7 +117,7 @@ struct RadioRow {
   Bounds at;
   QString caption;
   bool checked;
-  QString accessibleName;  // for the buttons without a caption
+  QString accessibleName;  // for a button without a caption, or whose caption is shortened
 };
 
 struct PaintBoxRow {
@@ -172,12 +173,15 @@ ShapeRow Mark(TShape* TForm1::*member, const char* name, int left, int top, QCol
 QLatin1String Genotype(std::int32_t code) { return QLatin1String(GenotypeText(code)); }
 
 // The filter button held in `member`, captioned or named by the filter it
-// shows; the histogram starts by showing everyone.
+// shows; the histogram starts by showing everyone. The caption "All" has
+// 12 pixels of room, where some languages can put only an abbreviation
+// ("T.", "Ts"): a screen reader names the button in full.
 RadioRow FilterRow(TRadioButton* TForm1::*member, const char* name, Bounds at) {
-  const auto filter = static_cast<std::size_t>(std::find(FilterButtons.begin(), FilterButtons.end(), member) -
-                                               FilterButtons.begin());
-  const QString shows = FilterText(static_cast<std::int32_t>(filter));
-  return filter == 0 ? RadioRow{member, name, at, shows, true, {}} : RadioRow{member, name, at, {}, false, shows};
+  const auto filter = static_cast<std::int32_t>(std::find(FilterButtons.begin(), FilterButtons.end(), member) -
+                                                FilterButtons.begin());
+  const QString shows = FilterText(filter);
+  return filter == 0 ? RadioRow{member, name, at, shows, true, FilterDescription(filter)}
+                     : RadioRow{member, name, at, {}, false, shows};
 }
 
 // ------------------------------------------------------------ the layout

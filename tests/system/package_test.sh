@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package into a scratch folder and checks it as a
 # distribution would: lintian (no error, no warning), the desktop entry, the
-# AppStream metainfo, Depends computed from the binary, the type of example
-# files, and what it holds.
+# AppStream metainfo, Depends computed from the binary, Recommends, the type
+# of example files, and what it holds (the translations among it).
 # Nothing is installed: the package is only unpacked in the scratch folder.
 # Usage: package_test.sh CPACK_CONFIG
 set -euo pipefail
@@ -30,7 +30,16 @@ for needed in 'libc6 (>= ' 'libstdc++6 (>= ' 'libqt6core6 (>= ' 'libqt6gui6 (>= 
   grep -qF -- "$needed" <<< "$depends" || fail "Depends lacks \"$needed\": $depends"
 done
 
+# Qt's own translations are recommended: the window is translated without them.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -qw qt6-translations-l10n <<< "$recommends" || fail "Recommends lacks qt6-translations-l10n: $recommends"
+if grep -qw qt6-translations-l10n <<< "$depends"; then fail "Depends requires qt6-translations-l10n: $depends"; fi
+
 contents=$(dpkg-deb -c "$deb")
+for language in de es fr pt_BR; do
+  grep -q -- " ./usr/share/tarnwick/translations/tarnwick_$language.qm\$" <<< "$contents" ||
+    fail "does not hold the translation tarnwick_$language.qm"
+done
 for path in ./usr/bin/tarnwick ./usr/share/applications/tarnwick.desktop \
             ./usr/share/man/man1/tarnwick.1.gz ./usr/share/doc/tarnwick/copyright \
             ./usr/share/doc/tarnwick/changelog.gz ./usr/share/metainfo/org.example.tarnwick.metainfo.xml \

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -257,6 +258,51 @@ TEST_F(CommandLine, HelpAndVersion) {
   EXPECT_EQ(version.out, QByteArray("tarnwick ") + TARNWICK_VERSION +
                              "\nCopyright (c) 2026 The Tarnwick developers\n"
                              "Free software under the MIT licence; it uses Qt under the LGPL-3.0.\n");
+}
+
+// --language LANG: the help and an example's fault come out in that
+// language, as its built-in translation words them, with their parts filled
+// in; so does the help when --language is given after --help. No file is
+// written for an example that cannot be read.
+TEST_F(CommandLine, SpeaksTheLanguageItIsGiven) {
+  QFile damaged(Path("newer.tarnwick"));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write("{\"format\": \"tarnwick-example\", \"version\": 9}\n");
+  damaged.close();
+  const QString name = QDir::toNativeSeparators(damaged.fileName());
+  for (const QString& language : ProgramLanguages().mid(1)) {
+    SCOPED_TRACE(language.toStdString());
+    QTranslator translation;
+    ASSERT_TRUE(translation.load(QStringLiteral("tarnwick_") + language, QStringLiteral(":/translations")));
+    const auto translated = [&](const char* context, const char* text) {
+      const QString t = translation.translate(context, text);
+      EXPECT_FALSE(t.isEmpty()) << text;
+      EXPECT_NE(t, QString::fromUtf8(text));
+      return t;
+    };
+    const QString helpLine = translated("CommandLineText", "Shows this help and exits.");
+    const QString fault =
+        translated("ExampleFilesText", "Could not open the example \u201c%1\u201d: %2.")
+            .arg(name, translated("Model", "it is an example of version %1, written by a newer Tarnwick; "
+                                           "this one reads version %2")
+                           .arg(QStringLiteral("9"), QStringLiteral("1")));
+
+    for (const QStringList& arguments : {QStringList{"--language", language, "--help"},
+                                         QStringList{"--help", QStringLiteral("--language=") + language}}) {
+      const Outcome help = Tarnwick(arguments);
+      EXPECT_EQ(help.status, 0);
+      // The parser breaks a long description over lines.
+      EXPECT_TRUE(QString::fromUtf8(help.out).simplified().contains(helpLine))
+          << help.out.toStdString() << "\nlacks " << helpLine.toStdString();
+    }
+
+    const Outcome run =
+        Tarnwick({"--language", language, "--example", damaged.fileName(), "--save-table", Path("out.tsv")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(QString::fromUtf8(run.err), QStringLiteral("tarnwick: ") + fault + u'\n');
+    EXPECT_EQ(run.out, QByteArray());
+    EXPECT_FALSE(QFile::exists(Path("out.tsv")));
+  }
 }
 
 // The help, the version and the errors go through the translator: with one

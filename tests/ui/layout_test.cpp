@@ -404,6 +404,8 @@ TEST_F(LayoutTest, SettingsAndStatesAfterStartUp) {
 }
 
 TEST_F(LayoutTest, EveryControlWithoutVisibleTextHasAnAccessibleName) {
+  // Named in full: its caption is as short as the languages' words allow.
+  EXPECT_EQ(form->gALL->accessibleName(), "all individuals");
   EXPECT_EQ(form->gA11->accessibleName(), "Gene A: A2A2");
   EXPECT_EQ(form->gA12->accessibleName(), "Gene A: A1A2");
   EXPECT_EQ(form->gA22->accessibleName(), "Gene A: A1A1");
@@ -414,10 +416,10 @@ TEST_F(LayoutTest, EveryControlWithoutVisibleTextHasAnAccessibleName) {
   EXPECT_EQ(form->qtlDVarB->accessibleName(), "Dominance variance of Gene B");
   std::set<QString> names;
   for (QWidget* w : form->findChildren<QWidget*>()) {
+    // gALL among the filter buttons too: its caption is too short to name it.
     const bool unnamedByText = qobject_cast<TEdit*>(w) || qobject_cast<TScrollBar*>(w) ||
                                qobject_cast<TTrackBar*>(w) || qobject_cast<TListBox*>(w) ||
-                               qobject_cast<TPaintBox*>(w) ||
-                               (qobject_cast<TRadioButton*>(w) && w != form->gALL);
+                               qobject_cast<TPaintBox*>(w) || qobject_cast<TRadioButton*>(w);
     if (!unnamedByText) continue;
     SCOPED_TRACE(w->objectName().toStdString());
     EXPECT_FALSE(w->accessibleName().isEmpty());

@@ -3,9 +3,11 @@
 // texts differs from the English window: the value boxes, the pictures of
 // the plot and the histogram and the population are the same, byte for byte.
 
+#include <QAccessible>
 #include <QByteArray>
 #include <QListWidgetItem>
 #include <QMap>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTranslator>
@@ -17,6 +19,7 @@
 #include "export.h"
 #include "fresh_window.h"
 #include "language.h"
+#include "window_layout.h"
 
 namespace {
 
@@ -130,6 +133,28 @@ TEST_F(Languages, EveryTextFitsItsControlAndOnlyTheTextsDiffer) {
     EXPECT_EQ(CurrentLanguage(), language);
     EXPECT_EQ(CutTexts(*form, underControls).join(u'\n').toStdString(), "");
     EXPECT_TRUE(ShownBy(*form) == english);
+  }
+}
+
+// What a screen reader names the seven filter buttons in each language: a
+// name of its own for each, never the caption, which for "All" is shortened
+// to fit its 12 pixels ("T.", "Ts").
+TEST_F(Languages, AScreenReaderNamesEveryFilterButtonInFull) {
+  for (const QString& language : ProgramLanguages()) {
+    SCOPED_TRACE(language.toStdString());
+    ASSERT_NO_FATAL_FAILURE(StartIn(language));
+    QSet<QString> names;
+    for (std::int32_t filter = 0; filter < GenotypeFilters; ++filter) {
+      TRadioButton* button = FilterButton(*form, filter);
+      SCOPED_TRACE(button->objectName().toStdString());
+      QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(button);
+      ASSERT_NE(reader, nullptr);
+      const QString name = reader->text(QAccessible::Name);
+      EXPECT_FALSE(name.isEmpty());
+      EXPECT_NE(name, button->text());
+      EXPECT_FALSE(names.contains(name)) << name.toStdString();
+      names.insert(name);
+    }
   }
 }
 
