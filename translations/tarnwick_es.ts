@@ -1231,15 +1231,15 @@ pageAddress=https://school.example/tarnwick.html</translation>
     </message>
     <message>
         <source>Frequencies</source>
-        <translation>Frecuencias</translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation>Valores</translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Mean-centred</source>
-        <translation>Centrados</translation>
+        <translation>Centrado</translation>
     </message>
     <message>
         <source>Mean-centred </source>
@@ -1304,7 +1304,7 @@ pageAddress=https://school.example/tarnwick.html</translation>
     </message>
     <message>
         <source>True</source>
-        <translation>Verdaderos</translation>
+        <translation>Verdadero</translation>
     </message>
     <message>
         <source>Regression</source>
