@@ -138,8 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QString root = folder->filePath(QStringLiteral("run"));
   QDir(root).removeRecursively();
   FUZZ_CHECK(QDir().mkpath(root));
-  const QString examplePath =
-      root + (choice & UnusualName ? QStringLiteral("/-lesson 2 \u00fcber.tarnwick") : QStringLiteral("/lesson.tarnwick"));
+  const QString examplePath = root + (choice & UnusualName ? QStringLiteral("/-lesson 2 \u00fcber.tarnwick")
+                                                           : QStringLiteral("/lesson.tarnwick"));
   if (choice & ExampleIsFolder) FUZZ_CHECK(QDir().mkpath(examplePath));
   else Write(examplePath, bytes);
   const QString outFolder = choice & MissingFolder ? root + QStringLiteral("/not there") : root;
@@ -162,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   CommandLine command;
   const std::string usage = ErrorOutput([&] {
-    command = ReadCommandLine(static_cast<int>(storage.size()), argv.data(), QtOptions::TakenOut);
+    command = ReadCommandLine(static_cast<int>(storage.size()), argv.data());
   });
   const bool writes = choice & (SavePopulation | SaveTable);
   if (!writes || (choice & SecondExample)) {
@@ -177,7 +177,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(command.tablePath == (choice & SaveTable ? tsvPath : QString()));
 
   // The file read as the example reader reads its bytes.
-  const ExampleReading reading = ReadExample(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  const ExampleReading reading =
+      ReadExample(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   const bool accepted = !(choice & ExampleIsFolder) && reading.example;
   const LoadedExample loaded = LoadExampleFile(command.example);
   FUZZ_CHECK(loaded.example.has_value() == accepted);
@@ -195,7 +196,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(*loaded.example == *reading.example);
 
   int status = -1;
-  const std::string error = ErrorOutput([&] { status = WriteExampleFiles(static_cast<int>(storage.size()), argv.data()); });
+  const std::string error =
+      ErrorOutput([&] { status = WriteExampleFiles(command, static_cast<int>(storage.size()), argv.data()); });
   if (choice & MissingFolder) {
     FUZZ_CHECK_WITH(status == 1, error);
     CheckErrorLine(error, true);
