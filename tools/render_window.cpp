@@ -9,7 +9,11 @@
 //                                               What's This text
 //   render_window OUTPUT.png help [SECTION]     the help window
 //   render_window OUTPUT.png example FILE       the window with the example
-//                                               FILE opened in it
+//                                               FILE opened in it; FILE may be
+//                                               a link to a window (the page's
+//                                               address with the example after
+//                                               #), read as the program reads
+//                                               one named on its command line
 //   render_window OUTPUT.png message TEXT       the message box alone that an
 //                                               example which cannot be opened
 //                                               gives over the window, for the
@@ -29,6 +33,8 @@
 #include "context_menu.h"
 #include "controls.h"
 #include "example_files.h"
+#include "example_link.h"
+#include "example_links.h"
 #include "help_window.h"
 #include "main_window.h"
 
@@ -87,7 +93,8 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     image = help->grab().toImage();
   } else if (mode == "example" && argc > 3) {
-    const LoadedExample loaded = LoadExampleFile(QString::fromLocal8Bit(argv[3]));
+    const QString named = QString::fromLocal8Bit(argv[3]);
+    const LoadedExample loaded = IsExampleLink(named.toStdString()) ? ReadLink(named) : LoadExampleFile(named);
     if (!loaded.example) {
       std::fprintf(stderr, "%s\n", loaded.error.toLocal8Bit().constData());
       return 1;
