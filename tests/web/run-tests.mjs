@@ -20,7 +20,7 @@ import { parseArgs } from 'node:util';
 import { afterFrames, catchDownloads, DEFAULT_CHROMIUM, newPage, startBrowser, waitForWindow } from './lib/browser.mjs';
 import { Desktop } from './lib/desktop.mjs';
 import { compareAllowingTextAntialiasing, describeComparison, findImage, popupOver, writePng } from './lib/images.mjs';
-import { readContextMenu, readLayout } from './lib/layout.mjs';
+import { control, readContextMenu, readLayout } from './lib/layout.mjs';
 import { startServer } from './lib/server.mjs';
 import { chooseFromContextMenu, PageWindow, poll } from './lib/window.mjs';
 
@@ -185,6 +185,12 @@ async function expectDownload(caught, what, expectedName, expectedBytes) {
     throw new Failure(`${what} differs from the desktop's: ${firstDifference(file.bytes, expectedBytes)} (saved as ${out}/${expectedName}.browser)`);
   }
   return `${file.name}, ${file.bytes.length} bytes`;
+}
+
+// A point on the arrow at the right end of the scroll bar `name`.
+function rightArrow(name) {
+  const { width, height } = control(layout, name);
+  return { x: width - 5, y: height >> 1 };
 }
 
 // "Open example…" from the window's menu, and `file` picked in the page's
@@ -414,16 +420,19 @@ const tests = [
     const { page, window } = first;
     const address = () => page.evaluate(() => location.href);
     const historyLength = await page.evaluate(() => history.length);
-    // Changes of both genes' bars, the gene, the filter and the scale; the
-    // address changes with each.
+    // Clicks on a bar's arrow, on the scale bar's groove, on a filter and
+    // on the other gene; the address changes with each. (Clicks, not keys:
+    // after a key's move of the focus the style draws the scale bar's ticks
+    // in the highlight colour once, which a fresh window does not show.)
     const steps = [
-      ['pBar', (w) => w.keys('pBar', 'ArrowRight', 3)],
-      ['Gene', (w) => w.keys('Gene', 'ArrowDown', 1)],
-      ['aBar', (w) => w.keys('aBar', 'ArrowLeft', 2)],
-      ['gB12', (w) => w.click('gB12')],
-      ['TrackBar1', (w) => w.keys('TrackBar1', 'End', 1)],
+      ['pBar', (w) => w.click('pBar', { at: rightArrow('pBar') })],
+      ['TrackBar1', (w) => w.click('TrackBar1', { at: { x: control(layout, 'TrackBar1').width - 8, y: 8 } })],
+      ['gA12', (w) => w.click('gA12')],
+      ['aBar', (w) => w.click('aBar', { at: rightArrow('aBar') })],
+      // Gene B, the list's second line; the list keeps the focus, as a
+      // window's list has it at start.
+      ['Gene', (w) => w.click('Gene', { at: { x: 40, y: 22 } })],
     ];
-    await window.click('Label8');
     let last = await address();
     for (const [name, step] of steps) {
       await step(window);
@@ -447,16 +456,17 @@ const tests = [
     expectSameWindow('link-new-tab', here, await second.window.screenshot());
     // And the next change gives the same window and address in both: the
     // population goes on from the same one.
+    // (A tab in the background draws no frames: each is brought to the front.)
+    const after = [];
     for (const w of [window, second.window]) {
-      await w.click('Label8');
-      await w.keys('dBar', 'ArrowRight', 2);
+      await w.page.bringToFront();
+      await w.click('dBar', { at: rightArrow('dBar') });
+      const image = await w.screenshot();
+      check(!image.data.equals(here.data), 'a click on d\'s bar changed nothing in the window');
+      after.push({ image, hash: await w.page.evaluate(() => location.hash) });
     }
-    const [next, nextSecond] = [await window.screenshot(), await second.window.screenshot()];
-    check(!next.data.equals(here.data), 'd\'s bar changed nothing in the window');
-    expectSameWindow('link-next', next, nextSecond);
-    const [afterFirst, afterSecond] = [await address(), await second.page.evaluate(() => location.href)];
-    check(new URL(afterFirst).hash === new URL(afterSecond).hash,
-      `after the same change the addresses differ: ${new URL(afterFirst).hash} and ${new URL(afterSecond).hash}`);
+    expectSameWindow('link-next', after[0].image, after[1].image);
+    check(after[0].hash === after[1].hash, `after the same click the addresses differ: ${after[0].hash} and ${after[1].hash}`);
     return `${last.slice(last.indexOf('#'))}; the desktop's window from it: ${desktopPixels}; the history ${historyNow} steps`;
   }],
 
