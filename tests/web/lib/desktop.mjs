@@ -79,6 +79,9 @@ export class Desktop {
       this.run(this.renderWindow, [path.join(this.work, 'unused.png'), 'example', exampleFile]);
     } catch (error) {
       const line = error.stderr.split('\n').find((l) => /^Could not open the (example|link)/.test(l));
+      if (line && /^[a-z]+:\/\//.test(exampleFile) && !line.startsWith('Could not open the link')) {
+        throw new Error(`${this.renderWindow} reads the link ${exampleFile} as a file's name: ${line}`);
+      }
       if (line) return line;
       throw new Error(`render_window cannot tell what is wrong with ${exampleFile}: ${error.stderr}`);
     }
