@@ -13,7 +13,11 @@
 //                                               What's This text
 //   render_window OUTPUT.png help [SECTION]     the help window
 //   render_window OUTPUT.png example FILE       the window with the example
-//                                               FILE opened in it
+//                                               FILE opened in it; FILE may be
+//                                               a link to a window (the page's
+//                                               address with the example after
+//                                               #), read as the program reads
+//                                               one named on its command line
 //   render_window OUTPUT.png message TEXT       the message box alone that an
 //                                               example which cannot be opened
 //                                               gives over the window, for the
@@ -34,6 +38,8 @@
 #include "context_menu.h"
 #include "controls.h"
 #include "example_files.h"
+#include "example_link.h"
+#include "example_links.h"
 #include "help_window.h"
 #include "language.h"
 #include "main_window.h"
@@ -109,7 +115,10 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     image = help->grab().toImage();
   } else if (mode == "example" && args.size() > 2) {
-    const LoadedExample loaded = LoadExampleFile(args.at(2));
+    // A file, or a link to a window, as the program opens what its command
+    // line names.
+    const QString& named = args.at(2);
+    const LoadedExample loaded = IsExampleLink(named.toStdString()) ? ReadLink(named) : LoadExampleFile(named);
     if (!loaded.example) {
       std::fprintf(stderr, "%s\n", loaded.error.toLocal8Bit().constData());
       return 1;

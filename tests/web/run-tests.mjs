@@ -20,7 +20,7 @@ import { parseArgs } from 'node:util';
 import { afterFrames, catchDownloads, DEFAULT_CHROMIUM, newPage, startBrowser, waitForWindow } from './lib/browser.mjs';
 import { Desktop } from './lib/desktop.mjs';
 import { compareAllowingTextAntialiasing, describeComparison, findImage, popupOver, writePng } from './lib/images.mjs';
-import { readContextMenu, readLayout } from './lib/layout.mjs';
+import { control, readContextMenu, readLayout } from './lib/layout.mjs';
 import { startServer } from './lib/server.mjs';
 import { chooseFromContextMenu, PageWindow, poll } from './lib/window.mjs';
 
@@ -61,6 +61,7 @@ const desktop = new Desktop(options['linux-build'], desktopDir);
 const layout = readLayout(source);
 const menuItems = readContextMenu(source);
 const SAVE_POPULATION = 'Save population as CSV…';
+const OPEN_EXAMPLE = 'Open example…';
 
 // ------------------------------------------------------------ examples
 
@@ -82,8 +83,15 @@ const GOOD_EXAMPLE = `{
 `;
 // The same, cut off in the middle.
 const DAMAGED_EXAMPLE = GOOD_EXAMPLE.slice(0, 200);
+// The good example as a link: the part after the page's #.
+const GOOD_LINK = 'v=1&gene=B&a=40,12&d=65,30&p=20,71&res=7&scale=6&show=B:A1A2&pop=2';
+// A link with a gene that does not exist and nothing else.
+const DAMAGED_LINK = 'v=1&gene=C';
+// A name that would be a heading and a link if it were taken as markup.
+const MARKUP_NAME = '<h1>BIG<a href=x>y';
 fs.writeFileSync(path.join(examples, 'good.tarnwick'), GOOD_EXAMPLE);
 fs.writeFileSync(path.join(examples, 'damaged.tarnwick'), DAMAGED_EXAMPLE);
+fs.writeFileSync(path.join(examples, MARKUP_NAME), DAMAGED_EXAMPLE);
 
 // ------------------------------------------------------------ helpers
 
@@ -128,6 +136,46 @@ function expectSameWindow(name, expected, actual) {
   return `${result.accepted} pixels of text antialiasing accepted, 0 rejected`;
 }
 
+// Waits until the window shows `expected` (what it shows changes a frame or
+// more after the input that changes it); otherwise fails with `what` and
+// the pictures.
+async function expectWindowSoon(name, window, expected, what) {
+  const settled = await poll(async () => {
+    const result = compareAllowingTextAntialiasing(expected, await window.screenshot());
+    return { ok: result.rejected === 0, result };
+  }, 15000);
+  if (settled.ok) return `${settled.result.accepted} pixels of text antialiasing accepted, 0 rejected`;
+  try {
+    return expectSameWindow(name, expected, await window.screenshot());
+  } catch (error) {
+    throw new Failure(`${what}: ${error.message}`);
+  }
+}
+
+// Waits until the desktop's message box `box`, which says `text`, is drawn
+// somewhere on the page, pixel for pixel; returns where.
+async function expectMessageBox(name, window, box, text) {
+  const found = await poll(async () => {
+    const page = await window.screenshotPage();
+    const place = findImage(box, page);
+    return { ok: place && place.comparison.rejected === 0, place, page };
+  }, 30000, 500);
+  if (!found.ok) {
+    save(`${name}-expected`, box);
+    save(`${name}-browser`, found.page);
+    throw new Failure(`nowhere on the page is the desktop's message box "${text}" (${box.width}x${box.height} pixels)` +
+      (found.place ? ` (closest place: ${describeComparison(found.place.comparison)})` : '') + `; pictures in ${out}/${name}-*.png`);
+  }
+  return found.place;
+}
+
+// The desktop's message box for an example that cannot be opened, with the
+// fault `fault`, drawn on a screen of the page's screen's size (the
+// window's): a message box is as wide as its screen lets it be.
+function desktopMessageBox(name, fault) {
+  return desktop.renderOnScreen(name, layout.client, 'message', fault);
+}
+
 async function expectDownload(caught, what, expectedName, expectedBytes) {
   const file = await caught.next(30000);
   check(!file.error, `${what}: ${file.error}`);
@@ -139,11 +187,33 @@ async function expectDownload(caught, what, expectedName, expectedBytes) {
   return `${file.name}, ${file.bytes.length} bytes`;
 }
 
+// A point on the arrow at the right end of the scroll bar `name`.
+function rightArrow(name) {
+  const { width, height } = control(layout, name);
+  return { x: width - 5, y: height >> 1 };
+}
+
+// "Open example…" from the window's menu, and `file` picked in the page's
+// file chooser as a user picks one.
+async function pickExample(window, file) {
+  const chooser = window.page.waitForFileChooser({ timeout: 15000 });
+  chooser.catch(() => {});
+  await chooseFromContextMenu(window, 'GenoBox', menuItems, OPEN_EXAMPLE);
+  let picker;
+  try {
+    picker = await chooser;
+  } catch {
+    throw new Failure(`"${OPEN_EXAMPLE}" opened no file chooser`);
+  }
+  await picker.accept([file]);
+}
+
 // ------------------------------------------------------------ the tests
 
-// Opens the page (with `query`) in a new tab and waits for the window.
-async function openWindow(context, query = '') {
-  const opened = await newPage(context.browser, context.server.url.replace(/\/$/, ''));
+// Opens the page (with `query`, which may be a # and a link) in a new tab
+// of `browser` and waits for the window.
+async function openWindow(context, query = '', browser = context.browser) {
+  const opened = await newPage(browser, context.server.url.replace(/\/$/, ''));
   context.pages.push(opened);
   await opened.page.goto(`${context.server.url}tarnwick.html${query}`, { waitUntil: 'load' });
   const shown = await waitForWindow(opened.page, loadTimeoutMs);
@@ -229,35 +299,15 @@ const tests = [
     const fault = desktop.exampleFault(damagedFile).replace(`\u201c${damagedFile}\u201d`, `\u201c${sitePath}\u201d`);
     // The message box is as wide as its screen lets it be: the desktop's
     // is drawn on a screen of the page's screen's size, the window's.
-    const box = desktop.renderOnScreen('message-damaged', layout.client, 'message', fault);
+    const box = desktopMessageBox('message-damaged', fault);
     const damaged = await openWindow(context, '?example=damaged.tarnwick');
-    const found = await poll(async () => {
-      const page = await damaged.window.screenshotPage();
-      const place = findImage(box, page);
-      return { ok: place && place.comparison.rejected === 0, place, page };
-    }, 30000, 500);
-    if (!found.ok) {
-      save('message-expected', box);
-      save('message-browser', found.page);
-      throw new Failure(`nowhere on the page is the desktop's message box "${fault} The window is unchanged." (${box.width}x${box.height} pixels)` +
-        (found.place ? ` (closest place: ${describeComparison(found.place.comparison)})` : '') + `; pictures in ${out}/message-*.png`);
-    }
+    const place = await expectMessageBox('message', damaged.window, box, `${fault} The window is unchanged.`);
     // Closed with the keyboard (OK is its default button), it leaves the
     // window as it starts.
     await damaged.window.press('Enter');
-    const fresh = await poll(async () => {
-      const result = compareAllowingTextAntialiasing(context.startup, await damaged.window.screenshot());
-      return { ok: result.rejected === 0, result };
-    }, 10000);
-    if (!fresh.ok) {
-      try {
-        expectSameWindow('fresh', context.startup, await damaged.window.screenshot());
-      } catch (error) {
-        throw new Failure(`after the message the window is not a fresh one: ${error.message}`);
-      }
-    }
-    return `good: ${pixels}, ${download}; damaged: the message at ${found.place.x},${found.place.y} ` +
-      `(${found.place.comparison.accepted} pixels of text antialiasing), then a fresh window`;
+    await expectWindowSoon('fresh', damaged.window, context.startup, 'after the message the window is not a fresh one');
+    return `good: ${pixels}, ${download}; damaged: the message at ${place.x},${place.y} ` +
+      `(${place.comparison.accepted} pixels of text antialiasing), then a fresh window`;
   }],
 
   ['a right click anywhere in the window opens its menu', async (context) => {
@@ -309,6 +359,156 @@ const tests = [
     return `qtlVarA's tooltip at ${found.place.x - window.rect.x},${found.place.y - window.rect.y} in the window ` +
       `(the desktop's at ${tip.rect.x},${tip.rect.y}), ${found.place.comparison.accepted} pixels of text antialiasing accepted`;
   }],
+  ['"Open example…" opens the file picked, and tells a file of gigabytes too large from its first bytes', async (context) => {
+    const { page, window } = await openWindow(context);
+    const goodFile = path.join(examples, 'good.tarnwick');
+    const goodWindow = desktop.render('example-good', 'example', goodFile);
+    await pickExample(window, goodFile);
+    const good = await expectWindowSoon('picked-good', window, goodWindow, 'after good.tarnwick was picked the window is not the desktop\'s of it');
+
+    // 4 GiB that take no room on the disk. The page hands the program the
+    // first bytes only: the desktop's sentence for the same file, naming it
+    // as the browser names a file picked, by its name alone.
+    const bigFile = path.join(work, 'big.tarnwick');
+    fs.writeFileSync(bigFile, '');
+    fs.truncateSync(bigFile, 4 * 1024 ** 3);
+    const fault = desktop.exampleFault(bigFile).replace(`\u201c${bigFile}\u201d`, '\u201cbig.tarnwick\u201d');
+    check(fault.includes('larger than 64 KiB'), `the desktop says of a file of 4 GiB: ${fault}`);
+    const box = desktopMessageBox('message-big', fault);
+    const started = Date.now();
+    await pickExample(window, bigFile);
+    const place = await expectMessageBox('message-big', window, box, `${fault} The window is unchanged.`);
+    const seconds = ((Date.now() - started) / 1000).toFixed(1);
+    // The page lives on, and the window is the example's still.
+    await window.press('Enter');
+    await expectWindowSoon('picked-big', window, goodWindow, 'after the message of the large file the window is not the example\'s');
+    const state = await page.evaluate(() => tarnwick.state);
+    check(state === 'shown', `after the large file the page is "${state}"`);
+    return `good.tarnwick: ${good}; 4 GiB: the message after ${seconds} s at ${place.x},${place.y}, then the example's window`;
+  }],
+
+  ['?example= with a name that is markup shows the name as plain text in its message', async (context) => {
+    const file = path.join(examples, MARKUP_NAME);
+    const sitePath = decodeURIComponent(new URL(MARKUP_NAME, `${context.server.url}tarnwick.html`).pathname);
+    const fault = desktop.exampleFault(file).replace(`\u201c${file}\u201d`, `\u201c${sitePath}\u201d`);
+    check(fault.includes(MARKUP_NAME), `the desktop's sentence does not name the file as written: ${fault}`);
+    // The desktop's box shows the text as written; one that took it as
+    // markup would show a large "BIG" and a link, and no angle brackets.
+    const box = desktopMessageBox('message-markup', fault);
+    const { window } = await openWindow(context, `?example=${encodeURIComponent(MARKUP_NAME)}`);
+    const place = await expectMessageBox('message-markup', window, box, `${fault} The window is unchanged.`);
+    await window.press('Enter');
+    await expectWindowSoon('markup-fresh', window, context.startup, 'after the message the window is not a fresh one');
+    return `the message at ${place.x},${place.y} as the desktop's, then a fresh window`;
+  }],
+
+  ['a link to a window opens it as the desktop opens the example, with the same population', async (context) => {
+    const goodFile = path.join(examples, 'good.tarnwick');
+    const { page, window } = await openWindow(context, `#${GOOD_LINK}`);
+    const pixels = expectSameWindow('link-good', desktop.render('example-good', 'example', goodFile), await window.screenshot());
+    // The address still holds the link, in the form the program writes.
+    const hash = await page.evaluate(() => location.hash);
+    check(hash === `#${GOOD_LINK}`, `the address's link became ${hash}`);
+    await chooseFromContextMenu(window, 'GenoBox', menuItems, SAVE_POPULATION);
+    const csv = desktop.populationOfExample(goodFile);
+    const download = await expectDownload(context.downloads, 'the link\'s population', `population-${populationNumber(csv)}.csv`, csv);
+    return `${pixels}; ${download}`;
+  }],
+
+  ['the address follows the window without steps of history, and opens that window in a new tab and on the desktop', async (context) => {
+    const first = await openWindow(context);
+    const { page, window } = first;
+    const address = () => page.evaluate(() => location.href);
+    const historyLength = await page.evaluate(() => history.length);
+    // Clicks on a bar's arrow, on the scale bar's groove, on a filter and
+    // on the other gene; the address changes with each. (Clicks, not keys:
+    // after a key's move of the focus the style draws the scale bar's ticks
+    // in the highlight colour once, which a fresh window does not show.)
+    const steps = [
+      ['pBar', (w) => w.click('pBar', { at: rightArrow('pBar') })],
+      ['TrackBar1', (w) => w.click('TrackBar1', { at: { x: control(layout, 'TrackBar1').width - 8, y: 8 } })],
+      ['gA12', (w) => w.click('gA12')],
+      ['aBar', (w) => w.click('aBar', { at: rightArrow('aBar') })],
+      // Gene B, the list's second line; the list keeps the focus, as a
+      // window's list has it at start.
+      ['Gene', (w) => w.click('Gene', { at: { x: 40, y: 22 } })],
+    ];
+    let last = await address();
+    for (const [name, step] of steps) {
+      await step(window);
+      const changed = await poll(async () => {
+        const now = await address();
+        return { ok: now !== last, now };
+      }, 10000);
+      check(changed.ok, `the address did not change after a change of ${name}: ${last}`);
+      last = changed.now;
+    }
+    const link = new URL(last);
+    check(/^#v=1&/.test(link.hash) && link.pathname.endsWith('/tarnwick.html') && link.search === '',
+      `the address is not a link to the window: ${last}`);
+    const historyNow = await page.evaluate(() => history.length);
+    check(historyNow === historyLength, `the history grew from ${historyLength} to ${historyNow} steps`);
+
+    // The link opens the same window in a new tab and on the desktop.
+    const here = await window.screenshot();
+    const desktopPixels = expectSameWindow('link-desktop', desktop.render('link-desktop', 'example', last), here);
+    const second = await openWindow(context, link.hash);
+    expectSameWindow('link-new-tab', here, await second.window.screenshot());
+    // And the next change gives the same window and address in both: the
+    // population goes on from the same one.
+    // (A tab in the background draws no frames: each is brought to the front.)
+    const after = [];
+    for (const w of [window, second.window]) {
+      await w.page.bringToFront();
+      await w.click('dBar', { at: rightArrow('dBar') });
+      const image = await w.screenshot();
+      check(!image.data.equals(here.data), 'a click on d\'s bar changed nothing in the window');
+      after.push({ image, hash: await w.page.evaluate(() => location.hash) });
+    }
+    expectSameWindow('link-next', after[0].image, after[1].image);
+    check(after[0].hash === after[1].hash, `after the same click the addresses differ: ${after[0].hash} and ${after[1].hash}`);
+    return `${last.slice(last.indexOf('#'))}; the desktop's window from it: ${desktopPixels}; the history ${historyNow} steps`;
+  }],
+
+  ['a link given to the open page after # opens in its window', async (context) => {
+    const { page, window } = await openWindow(context);
+    await page.evaluate((fragment) => { location.hash = fragment; }, GOOD_LINK);
+    const goodWindow = desktop.render('example-good', 'example', path.join(examples, 'good.tarnwick'));
+    return expectWindowSoon('hashchange', window, goodWindow, 'after the address changed to the good link the window is not the example\'s');
+  }],
+
+  ['a damaged link gives one message and the fresh window', async (context) => {
+    // The desktop reads the same link, on a page of its own.
+    const fault = desktop.exampleFault(`http://127.0.0.1/tarnwick.html#${DAMAGED_LINK}`);
+    const box = desktopMessageBox('message-link', fault);
+    const { window } = await openWindow(context, `#${DAMAGED_LINK}`);
+    const place = await expectMessageBox('message-link', window, box, `${fault} The window is unchanged.`);
+    // One Enter closes it, and no second box is behind it.
+    await window.press('Enter');
+    await expectWindowSoon('link-fresh', window, context.startup, 'after one message the window is not a fresh one');
+    return `the message at ${place.x},${place.y} as the desktop's, then a fresh window`;
+  }],
+
+  ['the browser\'s language and ?lang= show the window as the desktop shows it in that language', async (context) => {
+    // The desktop's window in German and in French: their texts, and numbers
+    // with a decimal comma.
+    const german = desktop.renderInLanguage('start-de', 'de');
+    const french = desktop.renderInLanguage('start-fr', 'fr');
+    for (const [name, image] of [['de', german], ['fr', french]])
+      check(!image.data.equals(context.startup.data), `render_window --language ${name} draws the English window`);
+
+    // A browser whose language is German.
+    const { browser, close } = await startBrowser({ executablePath: options.chromium, language: 'de' });
+    context.closeAfterTest.push(close);
+    const germanTab = await openWindow(context, '', browser);
+    const languages = await germanTab.page.evaluate(() => navigator.languages);
+    check(/^de\b/.test(languages[0] ?? ''), `the browser started in German gives its pages the languages ${JSON.stringify(languages)}`);
+    const germanPixels = expectSameWindow('language-de', german, await germanTab.window.screenshot());
+    // The address asks for French in an English browser.
+    const { window } = await openWindow(context, '?lang=fr');
+    const frenchPixels = expectSameWindow('language-fr', french, await window.screenshot());
+    return `German browser: ${germanPixels}; ?lang=fr: ${frenchPixels}`;
+  }],
 ];
 
 // ------------------------------------------------------------ the run
@@ -327,6 +527,9 @@ let failed = 0;
 for (const [index, [name, test]] of tests.entries()) {
   if (options.only && !name.includes(options.only)) continue;
   context.pages = [];
+  // What a test started besides its pages (another browser), closed after
+  // its pages.
+  context.closeAfterTest = [];
   try {
     const details = await test(context);
     ++passed;
@@ -342,6 +545,7 @@ for (const [index, [name, test]] of tests.entries()) {
     }
   } finally {
     for (const { page } of context.pages) await page.close().catch(() => {});
+    for (const close of context.closeAfterTest) await close().catch(() => {});
   }
 }
 await close();

@@ -14,7 +14,10 @@ export const DEFAULT_CHROMIUM = '/usr/bin/chromium';
 // holds the window's pixels one for one.
 export const VIEWPORT = { width: 1280, height: 900, deviceScaleFactor: 1 };
 
-export async function startBrowser({ executablePath = DEFAULT_CHROMIUM } = {}) {
+// `language`, a code such as "de", starts the browser in that language: the
+// one its pages read in navigator.languages. (Chromium on Linux takes its
+// language from LANGUAGE and --lang, and headless from --accept-lang.)
+export async function startBrowser({ executablePath = DEFAULT_CHROMIUM, language } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tarnwick-chromium-'));
   let browser;
   try {
@@ -38,7 +41,9 @@ export async function startBrowser({ executablePath = DEFAULT_CHROMIUM } = {}) {
         '--disable-sync',
         '--disable-default-apps',
         '--no-default-browser-check',
+        ...(language ? [`--lang=${language}`, `--accept-lang=${language}`] : []),
       ],
+      ...(language ? { env: { ...process.env, LANGUAGE: language } } : {}),
     });
   } catch (error) {
     fs.rmSync(profile, { recursive: true, force: true });

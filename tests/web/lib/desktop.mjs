@@ -58,13 +58,32 @@ export class Desktop {
     return readPng(file);
   }
 
+  // The window in the program's `language` (a code, "de"), as `tarnwick
+  // --language CODE` shows it: its texts and its numbers.
+  renderInLanguage(name, language, ...args) {
+    const file = path.join(this.work, `${name}.png`);
+    try {
+      this.run(this.renderWindow, ['--language', language, file, ...args]);
+    } catch (error) {
+      throw new Error(`render_window --language ${language} ${file} failed: ${error.stderr || error.message}`);
+    }
+    return readPng(file);
+  }
+
   // The fault render_window reports for an example it cannot open: the
-  // desktop's sentence, naming the file by its path.
+  // desktop's sentence, naming the file by its path. `exampleFile` may be a
+  // link to a window, which the desktop reads as it reads one named on its
+  // command line.
   exampleFault(exampleFile) {
     try {
       this.run(this.renderWindow, [path.join(this.work, 'unused.png'), 'example', exampleFile]);
     } catch (error) {
-      return error.stderr.split('\n').find((line) => line.startsWith('Could not open the example'));
+      const line = error.stderr.split('\n').find((l) => /^Could not open the (example|link)/.test(l));
+      if (line && /^[a-z]+:\/\//.test(exampleFile) && !line.startsWith('Could not open the link')) {
+        throw new Error(`${this.renderWindow} reads the link ${exampleFile} as a file's name: ${line}`);
+      }
+      if (line) return line;
+      throw new Error(`render_window cannot tell what is wrong with ${exampleFile}: ${error.stderr}`);
     }
     throw new Error(`the desktop opens ${exampleFile}`);
   }
