@@ -38,7 +38,6 @@
 #include "context_menu.h"
 #include "controls.h"
 #include "example_files.h"
-#include "example_link.h"
 #include "example_links.h"
 #include "help_window.h"
 #include "language.h"
@@ -117,8 +116,7 @@ int main(int argc, char** argv) {
   } else if (mode == "example" && args.size() > 2) {
     // A file, or a link to a window, as the program opens what its command
     // line names.
-    const QString& named = args.at(2);
-    const LoadedExample loaded = IsExampleLink(named.toStdString()) ? ReadLink(named) : LoadExampleFile(named);
+    const LoadedExample loaded = LoadNamedExample(args.at(2));
     if (!loaded.example) {
       std::fprintf(stderr, "%s\n", loaded.error.toLocal8Bit().constData());
       return 1;

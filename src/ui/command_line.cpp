@@ -16,7 +16,6 @@
 
 #include "context_menu.h"
 #include "example_files.h"
-#include "example_link.h"
 #include "example_links.h"
 #include "export.h"
 #include "language.h"
@@ -322,7 +321,7 @@ void PrintProgramError(const QString& message) {
 }
 
 void OpenExampleOnStart(TForm1& form, const QString& path) {
-  const LoadedExample loaded = IsExampleLink(path.toStdString()) ? ReadLink(path) : LoadExampleFile(path);
+  const LoadedExample loaded = LoadNamedExample(path);
   if (loaded.example) {
     form.ShowExample(*loaded.example);
     return;

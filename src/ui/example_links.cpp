@@ -73,6 +73,10 @@ LoadedExample ReadLink(const QString& link) {
   return {reading.example, {}};
 }
 
+LoadedExample LoadNamedExample(const QString& named) {
+  return IsExampleLink(named.toStdString()) ? ReadLink(named) : LoadExampleFile(named);
+}
+
 bool OpenExampleLink(TForm1& form, const QString& link) {
   const LoadedExample loaded = ReadLink(link);
   if (!loaded.example) {

@@ -31,6 +31,10 @@ QString WindowLink(const TForm1& form);
 // what is wrong with it.
 LoadedExample ReadLink(const QString& link);
 
+// What a command line names: a link to a window (IsExampleLink), read as
+// ReadLink reads it, or else an example file, read as LoadExampleFile does.
+LoadedExample LoadNamedExample(const QString& named);
+
 // Brings the window into the state of the link's example; when the link
 // holds none, shows one message box as for a bad file and leaves the window
 // as it was. Returns whether the example was opened.
