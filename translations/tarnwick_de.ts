@@ -227,22 +227,6 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
         <source>it cannot be read (%1)</source>
         <translation>die Datei ist nicht lesbar (%1)</translation>
     </message>
-    <message>
-        <source>that is not a regular file</source>
-        <translation>das ist keine reguläre Datei</translation>
-    </message>
-    <message>
-        <source>that is a device, not a regular file</source>
-        <translation>das ist ein Gerät, keine reguläre Datei</translation>
-    </message>
-    <message>
-        <source>that is a pipe, not a regular file</source>
-        <translation>das ist eine Pipe, keine reguläre Datei</translation>
-    </message>
-    <message>
-        <source>that is a socket, not a regular file</source>
-        <translation>das ist ein Socket, keine reguläre Datei</translation>
-    </message>
 </context>
 <context>
     <name>ExampleLinksText</name>

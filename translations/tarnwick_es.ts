@@ -227,22 +227,6 @@ Software libre bajo la licencia MIT; usa Qt bajo la LGPL-3.0.</translation>
         <source>it cannot be read (%1)</source>
         <translation>no se puede leer (%1)</translation>
     </message>
-    <message>
-        <source>that is not a regular file</source>
-        <translation>no es un archivo normal</translation>
-    </message>
-    <message>
-        <source>that is a device, not a regular file</source>
-        <translation>es un dispositivo, no un archivo normal</translation>
-    </message>
-    <message>
-        <source>that is a pipe, not a regular file</source>
-        <translation>es una tubería, no un archivo normal</translation>
-    </message>
-    <message>
-        <source>that is a socket, not a regular file</source>
-        <translation>es un socket, no un archivo normal</translation>
-    </message>
 </context>
 <context>
     <name>ExampleLinksText</name>

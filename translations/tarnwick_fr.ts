@@ -227,22 +227,6 @@ Logiciel libre sous licence MIT&#xa0;; il utilise Qt sous LGPL-3.0.</translation
         <source>it cannot be read (%1)</source>
         <translation>il ne peut pas être lu (%1)</translation>
     </message>
-    <message>
-        <source>that is not a regular file</source>
-        <translation>ce n&apos;est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>that is a device, not a regular file</source>
-        <translation>c&apos;est un périphérique, pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>that is a pipe, not a regular file</source>
-        <translation>c&apos;est un tube, pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>that is a socket, not a regular file</source>
-        <translation>c&apos;est un socket, pas un fichier ordinaire</translation>
-    </message>
 </context>
 <context>
     <name>ExampleLinksText</name>

@@ -227,22 +227,6 @@ Software livre sob a licença MIT; usa o Qt sob a LGPL-3.0.</translation>
         <source>it cannot be read (%1)</source>
         <translation>não é possível lê-lo (%1)</translation>
     </message>
-    <message>
-        <source>that is not a regular file</source>
-        <translation>não é um arquivo comum</translation>
-    </message>
-    <message>
-        <source>that is a device, not a regular file</source>
-        <translation>é um dispositivo, não um arquivo comum</translation>
-    </message>
-    <message>
-        <source>that is a pipe, not a regular file</source>
-        <translation>é um pipe, não um arquivo comum</translation>
-    </message>
-    <message>
-        <source>that is a socket, not a regular file</source>
-        <translation>é um socket, não um arquivo comum</translation>
-    </message>
 </context>
 <context>
     <name>ExampleLinksText</name>

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
 #include <string_view>
 
 #ifndef Q_OS_WIN
@@ -13,6 +14,7 @@
 #include <unistd.h>
 #endif
 
+#include "export.h"
 #include "main_window.h"
 #include "model_texts.h"
 
@@ -42,7 +44,7 @@ LoadedExample LoadExampleFile(const QString& path) {
 #ifdef Q_OS_WIN
   if (info.isDir()) return Failure(name, ExampleFilesText::tr("that is a folder"));
   if (!info.exists()) return Failure(name, ExampleFilesText::tr("there is no such file"));
-  if (!info.isFile()) return Failure(name, ExampleFilesText::tr("that is not a regular file"));
+  if (!info.isFile()) return Failure(name, NotARegularFile(std::filesystem::file_type::unknown));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return ExampleNotRead(name, file.errorString());
 #else
@@ -63,11 +65,15 @@ LoadedExample LoadExampleFile(const QString& path) {
   struct stat status {};
   if (::fstat(descriptor, &status) != 0) return ExampleNotRead(name, qt_error_string(errno));
   if (S_ISDIR(status.st_mode)) return Failure(name, ExampleFilesText::tr("that is a folder"));
-  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
-    return Failure(name, ExampleFilesText::tr("that is a device, not a regular file"));
-  if (S_ISFIFO(status.st_mode)) return Failure(name, ExampleFilesText::tr("that is a pipe, not a regular file"));
-  if (S_ISSOCK(status.st_mode)) return Failure(name, ExampleFilesText::tr("that is a socket, not a regular file"));
-  if (!S_ISREG(status.st_mode)) return Failure(name, ExampleFilesText::tr("that is not a regular file"));
+  if (!S_ISREG(status.st_mode)) {
+    using std::filesystem::file_type;
+    const file_type type = S_ISCHR(status.st_mode)    ? file_type::character
+                           : S_ISBLK(status.st_mode)  ? file_type::block
+                           : S_ISFIFO(status.st_mode) ? file_type::fifo
+                           : S_ISSOCK(status.st_mode) ? file_type::socket
+                                                      : file_type::unknown;
+    return Failure(name, NotARegularFile(type));
+  }
 #endif
   const QByteArray bytes = file.read(limit);
   if (file.error() != QFileDevice::NoError) return ExampleNotRead(name, file.errorString());

@@ -105,18 +105,22 @@ QString TableText(const ExportedWindow& window) {
 
 // ------------------------------------------------------------ files
 
-namespace {
-
-// Why a path that is neither a regular file nor a folder is refused.
-QString NotARegularFile(const QString& path) {
-  std::error_code error;
-  switch (std::filesystem::status(std::filesystem::path(path.toStdU16String()), error).type()) {
+QString NotARegularFile(std::filesystem::file_type type) {
+  switch (type) {
     case std::filesystem::file_type::character:
     case std::filesystem::file_type::block: return ExportText::tr("that is a device, not a regular file");
     case std::filesystem::file_type::fifo: return ExportText::tr("that is a pipe, not a regular file");
     case std::filesystem::file_type::socket: return ExportText::tr("that is a socket, not a regular file");
     default: return ExportText::tr("that is not a regular file");
   }
+}
+
+namespace {
+
+// Why a path that is neither a regular file nor a folder is refused.
+QString NotARegularFile(const QString& path) {
+  std::error_code error;
+  return ::NotARegularFile(std::filesystem::status(std::filesystem::path(path.toStdU16String()), error).type());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <filesystem>
 #include <optional>
 
 class QWidget;
@@ -84,6 +85,10 @@ QString TableText(const ExportedWindow& window);
 // What is saved, and its name in a failure message ("the population").
 enum class Saved { Picture, Population, Example, Table };
 QString SavedName(Saved content);
+
+// Why a file of `type`, neither a regular file nor a folder, is neither
+// read nor written: "that is a pipe, not a regular file", and so on.
+QString NotARegularFile(std::filesystem::file_type type);
 
 // Writes `bytes` as the file at `path`, whole or not at all: into a new file
 // beside it that replaces it only once complete. Returns nothing when the
