@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "controls.h"
+#include "slider_parts.h"
 
 namespace {
 
@@ -57,36 +58,6 @@ void Release(QWidget* w, QPoint pos) { SendMouse(w, QEvent::MouseButtonRelease, 
 void Click(QWidget* w, QPoint pos) {
   Press(w, pos);
   Release(w, pos);
-}
-
-// The style's option of a scroll bar or track bar as it paints itself, to
-// ask the style where its parts are.
-QStyleOptionSlider SliderOption(const QAbstractSlider& bar) {
-  QStyleOptionSlider opt;
-  opt.initFrom(&bar);
-  opt.subControls = QStyle::SC_All;
-  opt.orientation = bar.orientation();
-  opt.minimum = bar.minimum();
-  opt.maximum = bar.maximum();
-  opt.sliderPosition = bar.sliderPosition();
-  opt.sliderValue = bar.value();
-  opt.singleStep = bar.singleStep();
-  opt.pageStep = bar.pageStep();
-  opt.upsideDown = bar.invertedAppearance();
-  if (bar.orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
-  return opt;
-}
-
-QPoint ScrollBarPart(TScrollBar& bar, QStyle::SubControl part) {
-  const QStyleOptionSlider opt = SliderOption(bar);
-  return bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, &bar).center();
-}
-
-QRect TrackBarHandle(TTrackBar& bar) {
-  QStyleOptionSlider opt = SliderOption(bar);
-  opt.tickPosition = bar.tickPosition();
-  opt.tickInterval = bar.tickInterval();
-  return bar.style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, &bar);
 }
 
 // Counts the timer events that reach an object: the ticks of a control's
