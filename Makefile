@@ -1,7 +1,7 @@
 # Tarnwick: `make run` starts the program, `make test` runs every test headless.
 # Both install what is missing (Debian/Ubuntu packages), configure and build first.
 
-PACKAGES := g++ make cmake qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
+PACKAGES := g++ make cmake qt6-base-dev qt6-base-private-dev libgtest-dev libgmock-dev libbenchmark-dev \
             fonts-liberation2 xvfb libx11-dev libxtst-dev libxcb1-dev locales librsvg2-bin \
             dpkg-dev file lintian desktop-file-utils appstream \
             shared-mime-info xdg-utils libglib2.0-bin qt6-l10n-tools qt6-translations-l10n

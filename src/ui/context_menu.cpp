@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -153,6 +154,43 @@ void CopyTable(TForm1& form) {
 
 // ------------------------------------------------------------ opening
 
+// The control under `globalPos` in the window, or the window itself.
+QWidget* WidgetAt(TForm1& form, QPoint globalPos) {
+  QWidget* under = form.childAt(form.mapFromGlobal(globalPos));
+  return under != nullptr ? under : &form;
+}
+
+// Opens the context menu of `widget`, a control of the window or the window
+// itself, at `globalPos`; one opened by touch starts with "What's This?"
+// where there is a What's This text, as Qt finds it for a click in What's
+// This mode: the control's own, or a parent's.
+void OpenMenu(TForm1& form, QWidget* widget, QPoint globalPos, bool byTouch) {
+  const PictureArea area = PictureAreaAt(form, form.ClientArea()->mapFromGlobal(globalPos));
+  QMenu* menu = nullptr;
+  if (auto* box = qobject_cast<TEdit*>(widget)) {
+    menu = box->createStandardContextMenu();
+    menu->addSeparator();
+  } else {
+    menu = new QMenu(&form);
+  }
+  if (byTouch) {
+    QHelpEvent query(QEvent::QueryWhatsThis, widget->mapFromGlobal(globalPos), globalPos);
+    if (QApplication::sendEvent(widget, &query) && query.isAccepted()) {
+      QAction* first = menu->actions().value(0);
+      auto* whatsThis = new QAction(ContextMenuText::tr("What's This?"), menu);
+      QObject::connect(whatsThis, &QAction::triggered, widget, [widget, globalPos] {
+        QHelpEvent show(QEvent::WhatsThis, widget->mapFromGlobal(globalPos), globalPos);
+        QApplication::sendEvent(widget, &show);
+      });
+      menu->insertAction(first, whatsThis);
+      menu->insertSeparator(first);
+    }
+  }
+  AddWindowActions(*menu, form, area);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(globalPos);
+}
+
 // Opens the context menu for a right click or a menu key on `widget`, a
 // control of the window or the window itself.
 class ContextMenus : public QObject {
@@ -167,7 +205,7 @@ class ContextMenus : public QObject {
     if (widget == nullptr || (widget != &form_ && !form_.isAncestorOf(widget))) return false;
 
     if (type == QEvent::ContextMenu) {
-      Open(widget, static_cast<QContextMenuEvent*>(event)->globalPos());
+      OpenMenu(form_, widget, static_cast<QContextMenuEvent*>(event)->globalPos(), false);
       return true;
     }
     // The menu key and Shift+F10 open the menu at the focused control. Some
@@ -179,26 +217,11 @@ class ContextMenus : public QObject {
     const bool menuKey = (key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
                          (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
     if (!menuKey || QApplication::activePopupWidget() != nullptr) return false;
-    Open(widget, widget->mapToGlobal(widget->rect().center()));
+    OpenMenu(form_, widget, widget->mapToGlobal(widget->rect().center()), false);
     return true;
   }
 
  private:
-  void Open(QWidget* widget, QPoint globalPos) {
-    const PictureArea area =
-        PictureAreaAt(form_, form_.ClientArea()->mapFromGlobal(globalPos));
-    QMenu* menu = nullptr;
-    if (auto* box = qobject_cast<TEdit*>(widget)) {
-      menu = box->createStandardContextMenu();
-      menu->addSeparator();
-    } else {
-      menu = new QMenu(&form_);
-    }
-    AddWindowActions(*menu, form_, area);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(globalPos);
-  }
-
   TForm1& form_;
 };
 
@@ -208,6 +231,10 @@ void InstallContextMenus(TForm1& form) {
   // Every control of the window gets its events through the application
   // first, so one filter there serves them all; it goes with the window.
   QApplication::instance()->installEventFilter(new ContextMenus(form));
+}
+
+void OpenContextMenuByTouch(TForm1& form, QPoint globalPos) {
+  OpenMenu(form, WidgetAt(form, globalPos), globalPos, true);
 }
 
 void AddWindowActions(QMenu& menu, TForm1& form, PictureArea area) {

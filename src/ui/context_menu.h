@@ -3,12 +3,13 @@
 // whole window, the value table, and the population, out of the window;
 // examples saved and opened.
 //
-// A right click anywhere in the window, or the menu key or Shift+F10 on the
-// focused control, opens it. Over the plot the pictures are of the plot,
+// A right click anywhere in the window, the menu key or Shift+F10 on the
+// focused control, or a long touch and hold (touch.h), opens it. Over the plot the pictures are of the plot,
 // over the histogram of the histogram, elsewhere of the whole window; on a
 // value box the box's own edit menu comes first.
 
 #include <QByteArray>
+#include <QPoint>
 #include <QString>
 
 #include "export.h"
@@ -19,6 +20,12 @@ class QWidget;
 
 // Makes the window open its context menu; called once by its constructor.
 void InstallContextMenus(TForm1& form);
+
+// Opens the context menu at `globalPos` over the window as a touch and hold
+// there asks for it: the menu of a right click there, with "What's This?"
+// and a separator first where the control under the finger, or a parent of
+// it, has a What's This text (a finger has no Shift+F1).
+void OpenContextMenuByTouch(TForm1& form, QPoint globalPos);
 
 // Adds the window's actions to `menu`, the pictures being of `area`:
 //   "Copy picture", "Copy picture at 2×", "Save picture as…",

@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QToolTip>
 #include <QWhatsThis>
+#include <limits>
 #include <optional>
 
 #include "accessibility.h"
@@ -31,6 +32,10 @@ QString Utf8(const char* text) { return QString::fromUtf8(text); }
 QPoint MapBetween(const QWidget* from, const QWidget* to, QPoint p) {
   return to->mapFromGlobal(from->mapToGlobal(p));
 }
+
+// How long the tooltip shown next stays: -1 for Qt's time, which grows with
+// the length of its text.
+int toolTipShowTime = -1;
 
 // Shows the tooltip of the control it watches when one is asked for.
 class Explainer : public QObject {
@@ -62,7 +67,7 @@ class Explainer : public QObject {
         area = QRect(MapBetween(control, widget, QPoint(0, 0)), control->size());
       }
     }
-    QToolTip::showText(help->globalPos(), text, widget, area);
+    QToolTip::showText(help->globalPos(), text, widget, area, toolTipShowTime);
     qCDebug(TooltipLog).noquote() << "tooltip of" << control->objectName();
     return true;
   }
@@ -90,6 +95,18 @@ QString ToolTipText(const TForm1& form, const QWidget* control, QPoint pos) {
   if (const auto* bar = qobject_cast<const QAbstractSlider*>(control)) return BarToolTip(name, bar->value(), gene);
   if (const std::optional<std::int32_t> filter = FilterOf(form, control)) return FilterButtonToolTip(name, *filter);
   return {};
+}
+
+bool ShowToolTipUntilHidden(TForm1& form, QPoint globalPos) {
+  // Asked of the control under the point as a resting pointer asks it: the
+  // control itself, or the first of its parents that explains it.
+  QWidget* under = form.childAt(form.mapFromGlobal(globalPos));
+  if (under == nullptr) under = &form;
+  toolTipShowTime = std::numeric_limits<int>::max();
+  QHelpEvent event(QEvent::ToolTip, under->mapFromGlobal(globalPos), globalPos);
+  QApplication::sendEvent(under, &event);
+  toolTipShowTime = -1;
+  return QToolTip::isVisible();
 }
 
 void InstallExplanations(TForm1& form) {

@@ -29,6 +29,12 @@ void InstallExplanations(TForm1& form);
 // the control's coordinates; empty for a control without one.
 QString ToolTipText(const TForm1& form, const QWidget* control, QPoint pos);
 
+// Shows the tooltip that the pointer resting at `globalPos` over the window
+// would show, there, and keeps it until it is hidden (by the next touch, a
+// click or a key), with no time limit: what a touch and hold asks for.
+// Returns whether the place has a tooltip.
+bool ShowToolTipUntilHidden(TForm1& form, QPoint globalPos);
+
 // The current gene that the explanations describe: the one chosen in the
 // window's list.
 Locus CurrentGene(const TForm1& form);

@@ -15,6 +15,7 @@
 #include "explain.h"
 #include "format_fixed.h"
 #include "model_state.h"
+#include "touch.h"
 #include "window_layout.h"
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -64,6 +65,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   InstallContextMenus(*this);
   // Tooltips, What's This?, help and what a screen reader reads.
   InstallExplanations(*this);
+  // Taps, drags and a touch and hold for the explanation and the menu.
+  InstallTouch(*this);
 
   ReadDecimalSeparator();
   FormCreate();
