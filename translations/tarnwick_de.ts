@@ -189,6 +189,10 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
         <source>Open link…</source>
         <translation>Link öffnen…</translation>
     </message>
+    <message>
+        <source>What&apos;s This?</source>
+        <translation>Was ist das?</translation>
+    </message>
 </context>
 <context>
     <name>DisplayProbeText</name>

@@ -189,6 +189,10 @@ Software libre bajo la licencia MIT; usa Qt bajo la LGPL-3.0.</translation>
         <source>Open link…</source>
         <translation>Abrir enlace…</translation>
     </message>
+    <message>
+        <source>What&apos;s This?</source>
+        <translation>¿Qué es esto?</translation>
+    </message>
 </context>
 <context>
     <name>DisplayProbeText</name>

@@ -189,6 +189,10 @@ Logiciel libre sous licence MIT&#xa0;; il utilise Qt sous LGPL-3.0.</translation
         <source>Open link…</source>
         <translation>Ouvrir un lien…</translation>
     </message>
+    <message>
+        <source>What&apos;s This?</source>
+        <translation>Qu&apos;est-ce que c&apos;est ?</translation>
+    </message>
 </context>
 <context>
     <name>DisplayProbeText</name>

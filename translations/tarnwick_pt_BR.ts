@@ -189,6 +189,10 @@ Software livre sob a licença MIT; usa o Qt sob a LGPL-3.0.</translation>
         <source>Open link…</source>
         <translation>Abrir link…</translation>
     </message>
+    <message>
+        <source>What&apos;s This?</source>
+        <translation>O que é isto?</translation>
+    </message>
 </context>
 <context>
     <name>DisplayProbeText</name>
