@@ -19,7 +19,7 @@ import { parseArgs } from 'node:util';
 
 import { afterFrames, catchDownloads, DEFAULT_CHROMIUM, newPage, startBrowser, waitForWindow } from './lib/browser.mjs';
 import { Desktop } from './lib/desktop.mjs';
-import { compareAllowingTextAntialiasing, describeComparison, findImage, popupOver, writePng } from './lib/images.mjs';
+import { changedRect, compareAllowingTextAntialiasing, describeComparison, findImage, popupOver, textRows, writePng } from './lib/images.mjs';
 import { control, readContextMenu, readLayout } from './lib/layout.mjs';
 import { startServer } from './lib/server.mjs';
 import { chooseFromContextMenu, PageWindow, poll } from './lib/window.mjs';
@@ -62,6 +62,15 @@ const layout = readLayout(source);
 const menuItems = readContextMenu(source);
 const SAVE_POPULATION = 'Save population as CSV…';
 const OPEN_EXAMPLE = 'Open example…';
+// A tablet held sideways, touched with a finger: the page's media queries
+// find a coarse pointer that cannot hover.
+const TABLET = { width: 1024, height: 768, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+// Qt's press and hold in the browser (its style hints' default, 800 ms):
+// a touch held longer shows the explanation, one held twice as long the menu.
+const HOLD_MS = 800;
+// The items of the menu that a touch and hold opens over a control with a
+// What's This text, in the browser (whose address opens links).
+const TOUCH_MENU = ["What's This?", ...menuItems.filter((item) => item !== 'Open link…')];
 
 // ------------------------------------------------------------ examples
 
@@ -208,13 +217,58 @@ async function pickExample(window, file) {
   await picker.accept([file]);
 }
 
+// Waits until the desktop's popup `popup` ({image, rect} of popupOver) is
+// drawn on the page, pixel for pixel; returns where, or fails with `what`
+// and the pictures.
+async function expectPopup(name, window, popup, what, timeoutMs = 15000) {
+  const found = await poll(async () => {
+    const page = await window.screenshotPage();
+    const place = findImage(popup.image, page);
+    return { ok: place && place.comparison.rejected === 0, place, page };
+  }, timeoutMs, 300);
+  if (!found.ok) {
+    save(`${name}-expected`, popup.image);
+    save(`${name}-browser`, found.page);
+    throw new Failure(`nowhere on the page is ${what} (${popup.image.width}x${popup.image.height} pixels)` +
+      (found.place ? ` (closest place: ${describeComparison(found.place.comparison)})` : '') + `; pictures in ${out}/${name}-*.png`);
+  }
+  return found.place;
+}
+
+// The menu that a touch held on `name` (at `at`) for twice the hold time
+// opens: its rectangle on the page, found as what the hold changed, and the
+// rows of its items' texts, one for each item of `items`.
+async function holdForMenu(name, window, items, at) {
+  const before = await window.screenshotPage();
+  await window.hold(name, 2 * HOLD_MS + 700, { at });
+  const after = await window.screenshotPage();
+  const rect = changedRect(before, after);
+  check(rect, `a touch held on ${name} opened no menu`);
+  const rows = textRows(after, rect);
+  if (rows.length !== items.length) {
+    save(`menu-${name}`, after);
+    throw new Failure(`a touch held on ${name} changed ${JSON.stringify(rect)} of the page, where ${rows.length} rows of ` +
+      `text stand, not the ${items.length} items of the menu; the page in ${out}/menu-${name}.png`);
+  }
+  return { rect, rows };
+}
+
+// A tap on the item `text` of the menu `menu` (from holdForMenu).
+async function tapMenuItem(window, menu, items, text) {
+  const row = menu.rows[items.indexOf(text)];
+  await window.page.touchscreen.tap(menu.rect.x + (menu.rect.width >> 1), (row.top + row.bottom) >> 1);
+  await afterFrames(window.page);
+}
+
 // ------------------------------------------------------------ the tests
 
 // Opens the page (with `query`, which may be a # and a link) in a new tab
-// of `browser` and waits for the window.
-async function openWindow(context, query = '', browser = context.browser) {
+// of `browser`, on a screen that `viewport` emulates if given, and waits for
+// the window.
+async function openWindow(context, query = '', browser = context.browser, viewport = undefined) {
   const opened = await newPage(browser, context.server.url.replace(/\/$/, ''));
   context.pages.push(opened);
+  if (viewport) await opened.page.setViewport(viewport);
   await opened.page.goto(`${context.server.url}tarnwick.html${query}`, { waitUntil: 'load' });
   const shown = await waitForWindow(opened.page, loadTimeoutMs);
   check(shown.state === 'shown', `the page failed: ${shown.error}`);
@@ -358,6 +412,64 @@ const tests = [
     }
     return `qtlVarA's tooltip at ${found.place.x - window.rect.x},${found.place.y - window.rect.y} in the window ` +
       `(the desktop's at ${tip.rect.x},${tip.rect.y}), ${found.place.comparison.accepted} pixels of text antialiasing accepted`;
+  }],
+  ['on a tablet a touch and hold shows the desktop\'s tooltip and leaves it, and the page\'s line speaks of touch', async (context) => {
+    const hint = (page) => page.evaluate(() => document.querySelector('.hint').innerText.trim().replace(/\s+/g, ' '));
+    const mouse = await openWindow(context);
+    const byPointer = await hint(mouse.page);
+    check(/^Point at a number/.test(byPointer), `with a mouse the page's line says "${byPointer}"`);
+    const { page, window } = await openWindow(context, '', context.browser, TABLET);
+    const byTouch = await hint(page);
+    check(/^Touch and hold a number/.test(byTouch), `on a touch screen the page's line says "${byTouch}"`);
+
+    const tip = popupOver(desktop.render('tooltip-qtlVarA', 'tooltip', 'qtlVarA'), context.startup);
+    await window.hold('qtlVarA', HOLD_MS + 400);
+    const place = await expectPopup('touch-tooltip', window, tip, 'the desktop\'s tooltip of qtlVarA after a touch and hold');
+    // Lifted, the finger leaves it, and no menu comes in its place.
+    await new Promise((resolve) => setTimeout(resolve, 2 * HOLD_MS));
+    const stayed = findImage(tip.image, await window.screenshotPage(), { ...place, width: tip.image.width, height: tip.image.height });
+    check(stayed && stayed.comparison.rejected === 0, 'the tooltip went when the finger lifted');
+    // The next touch takes it away, and the hold left the window as it was.
+    await window.tap('Label8');
+    const pixels = await expectWindowSoon('touch-tooltip-after', window, context.startup, 'after the hold and a tap on a heading the window is not as it started');
+    return `"${byTouch}"; qtlVarA's tooltip at ${place.x - window.rect.x},${place.y - window.rect.y} in the window ` +
+      `(the desktop's at ${tip.rect.x},${tip.rect.y}), kept after the finger lifted; then the window unchanged: ${pixels}`;
+  }],
+
+  ['on a tablet taps and keys give the known population, and the menu of a longer hold, tapped, downloads it', async (context) => {
+    const { window } = await openWindow(context, '', context.browser, TABLET);
+    // The actions of the known population, with the clicks tapped.
+    await window.tap('Label8');
+    await window.keys('pBar', 'ArrowRight', 3);
+    await window.keys('aBar', 'ArrowLeft', 2);
+    await window.keys('dBar', 'ArrowRight', 5);
+    await window.keys('Gene', 'ArrowDown', 1);
+    await window.keys('aBar', 'ArrowRight', 4);
+    await window.keys('dBar', 'ArrowLeft', 3);
+    await window.keys('pBar', 'ArrowLeft', 7);
+    await window.keys('proSpecVarBar', 'PageDown', 1);
+    await window.keys('TrackBar1', 'End', 1);
+    await window.tap('gB12');
+    await window.keys('Gene', 'ArrowUp', 1);
+    await window.keys('dBar', 'ArrowLeft', 1);
+    await window.keys('proSpecVarBar', 'ArrowLeft', 1);
+
+    // Held on a bar's arrow until the menu opens: the arrow neither steps
+    // nor repeats, or the population would be another.
+    const menu = await holdForMenu('aBar', window, TOUCH_MENU, rightArrow('aBar'));
+    await tapMenuItem(window, menu, TOUCH_MENU, SAVE_POPULATION);
+    const expected = fs.readFileSync(path.join(source, 'tests/data/known_population.csv'));
+    const download = await expectDownload(context.downloads, 'the population', `population-${populationNumber(expected)}.csv`, expected);
+    return `the menu at ${menu.rect.x - window.rect.x},${menu.rect.y - window.rect.y} in the window, ${menu.rows.length} items; ${download}`;
+  }],
+
+  ['on a tablet What\'s This? in the menu of a longer hold shows the desktop\'s What\'s This text', async (context) => {
+    const { window } = await openWindow(context, '', context.browser, TABLET);
+    const text = popupOver(desktop.render('whatsthis-pBar', 'whatsthis', 'pBar'), context.startup);
+    const menu = await holdForMenu('pBar', window, TOUCH_MENU);
+    await tapMenuItem(window, menu, TOUCH_MENU, "What's This?");
+    const place = await expectPopup('touch-whatsthis', window, text, 'the desktop\'s What\'s This text of pBar');
+    return `pBar's What's This text at ${place.x - window.rect.x},${place.y - window.rect.y} in the window (the desktop's at ${text.rect.x},${text.rect.y})`;
   }],
   ['"Open example…" opens the file picked, and tells a file of gigabytes too large from its first bytes', async (context) => {
     const { page, window } = await openWindow(context);

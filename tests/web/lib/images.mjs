@@ -277,3 +277,44 @@ export function popupOver(withPopup, plain) {
   const rect = { x: left, y: top, width: right - left + 1, height: bottom - top + 1 };
   return { image: crop(withPopup, rect), rect: { ...rect, x: left - offset.x, y: top - offset.y } };
 }
+
+// The rows of text in `rect` of `image`, top to bottom: {top, bottom} of
+// each band of rows that hold a dark pixel (a glyph's), such as the items of
+// a menu, whose separators and frame are lighter.
+export function textRows(image, rect) {
+  const rows = [];
+  let open = null;
+  for (let y = rect.y; y < rect.y + rect.height; ++y) {
+    let dark = false;
+    for (let x = rect.x; x < rect.x + rect.width && !dark; ++x) {
+      const [r, g, b] = pixel(image, x, y);
+      dark = r + g + b < 3 * 100;
+    }
+    if (dark && !open) open = { top: y };
+    if (!dark && open) {
+      rows.push({ ...open, bottom: y - 1 });
+      open = null;
+    }
+  }
+  if (open) rows.push({ ...open, bottom: rect.y + rect.height - 1 });
+  return rows;
+}
+
+// The bounding rectangle of the pixels in which two pictures of one size
+// differ; null when none does.
+export function changedRect(before, after) {
+  let left = Infinity;
+  let top = Infinity;
+  let right = -1;
+  let bottom = -1;
+  for (let y = 0; y < before.height; ++y) {
+    for (let x = 0; x < before.width; ++x) {
+      if (same(pixel(before, x, y), pixel(after, x, y))) continue;
+      left = Math.min(left, x);
+      top = Math.min(top, y);
+      right = Math.max(right, x);
+      bottom = Math.max(bottom, y);
+    }
+  }
+  return right < 0 ? null : { x: left, y: top, width: right - left + 1, height: bottom - top + 1 };
+}

@@ -43,6 +43,24 @@ export class PageWindow {
     if (['RadioRow', 'ScrollBarRow', 'TrackBarRow', 'EditRow', 'ListRow'].includes(kind)) this.focused = name;
   }
 
+  // A finger's tap, and a touch held for `ms` milliseconds, on a page that
+  // emulates a touch screen (puppeteer's touchscreen: the browser's own touch
+  // events, and pointer events of type touch).
+  async tap(name, { at } = {}) {
+    const p = this.pointOf(name, at);
+    await this.page.touchscreen.tap(p.x, p.y);
+    this.clicked(name);
+    await afterFrames(this.page);
+  }
+
+  async hold(name, ms, { at } = {}) {
+    const p = this.pointOf(name, at);
+    await this.page.touchscreen.touchStart(p.x, p.y);
+    await new Promise((resolve) => setTimeout(resolve, ms));
+    await this.page.touchscreen.touchEnd();
+    await afterFrames(this.page);
+  }
+
   async press(key, times = 1) {
     for (let i = 0; i < times; ++i) {
       await this.page.keyboard.press(key);
