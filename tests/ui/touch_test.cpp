@@ -81,7 +81,9 @@ void ExpectSame(const Window& got, const Window& expected, bool pixels = true) {
   EXPECT_EQ(got.gene, expected.gene);
   EXPECT_EQ(got.checked, expected.checked);
   EXPECT_EQ(got.focus, expected.focus);
-  if (pixels) EXPECT_TRUE(got.pixels == expected.pixels) << "the window's pixels changed";
+  if (pixels) {
+    EXPECT_TRUE(got.pixels == expected.pixels) << "the window's pixels changed";
+  }
 
 
 }
