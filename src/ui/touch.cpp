@@ -92,7 +92,7 @@ class Touch : public QObject {
     Touching,   // down, not yet a tap, a drag or a hold
     Dragging,   // moved beyond the slop: a drag with the left button
     Explained,  // held: the tooltip shown, the menu still to come
-    Done,       // held: the menu opened, or the touch ended otherwise
+    Done,       // held: the menu opened, or the finger moved on after the tooltip
   };
 
   static int HoldTime() { return QGuiApplication::styleHints()->mousePressAndHoldInterval(); }
