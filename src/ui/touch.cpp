@@ -44,7 +44,8 @@ class Touch : public QObject {
       case QEvent::TouchCancel: break;
       default: return false;
     }
-    if (watched != form_.windowHandle()) return false;
+    const bool onExplanation = IsToolTipWindow(watched);
+    if (watched != form_.windowHandle() && !onExplanation) return false;
     auto* touch = static_cast<QTouchEvent*>(event);
     // Devices whose system makes mouse events of its own are left to it.
     const QPointingDevice* device = touch->pointingDevice();
@@ -55,7 +56,7 @@ class Touch : public QObject {
     if (event->type() == QEvent::TouchBegin) {
       // A popup open takes the touch as Qt gives it: a tap outside closes it.
       if (QApplication::activePopupWidget() != nullptr) return false;
-      Begin(*touch);
+      Begin(*touch, onExplanation);
     } else if (state_ == State::Idle) {
       return false;
     } else if (event->type() == QEvent::TouchCancel) {
@@ -89,6 +90,7 @@ class Touch : public QObject {
  private:
   enum class State {
     Idle,       // no finger followed
+    OnToolTip,  // down on the explanation shown, which it takes away
     Touching,   // down, not yet a tap, a drag or a hold
     Dragging,   // moved beyond the slop: a drag with the left button
     Explained,  // held: the tooltip shown, the menu still to come
@@ -97,10 +99,31 @@ class Touch : public QObject {
 
   static int HoldTime() { return QGuiApplication::styleHints()->mousePressAndHoldInterval(); }
 
-  void Begin(const QTouchEvent& touch) {
+  // The tooltip shown, Qt's own label, if any.
+  static QWidget* ToolTipShown() {
+    if (!QToolTip::isVisible()) return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->inherits("QTipLabel")) return w;
+    return nullptr;
+  }
+
+  static bool IsToolTipWindow(const QObject* watched) {
+    const QWidget* tip = ToolTipShown();
+    return tip != nullptr && tip->windowHandle() == watched;
+  }
+
+  void Begin(const QTouchEvent& touch, bool onToolTip) {
     const QEventPoint& point = touch.points().constFirst();
     device_ = touch.pointingDevice();
     id_ = point.id();
+    if (onToolTip) {
+      // A finger on the explanation asks for no more than a click on a
+      // tooltip does: that it goes, once the finger lifts. What lies under
+      // it, unseen, is not touched.
+      hold_.stop();
+      state_ = State::OnToolTip;
+      return;
+    }
     globalStart_ = point.globalPosition();
     startTime_ = touch.timestamp();
     modifiers_ = touch.modifiers();
@@ -113,6 +136,15 @@ class Touch : public QObject {
     if (point == nullptr) return;
     const QPointF global = point->globalPosition();
     const bool lifted = point->state() == QEventPoint::State::Released;
+    if (state_ == State::OnToolTip) {
+      if (lifted) {
+        // At once, as a click on it closes it, and not after Qt's fading
+        // pause: the next touch finds the window under it.
+        if (QWidget* tip = ToolTipShown()) tip->close();
+        End();
+      }
+      return;
+    }
     const QPointF moved = global - globalStart_;
     const bool beyondSlop =
         std::max(std::abs(moved.x()), std::abs(moved.y())) > QGuiApplication::styleHints()->startDragDistance();

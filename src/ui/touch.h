@@ -23,7 +23,8 @@
 // within the slop is no part of it), and a drag's press and moves when the
 // finger has left the slop; each then arrives as Qt's own events synthesized
 // from a touch would, with the touch's times. A second finger is not
-// followed. While a
+// followed. A touch on the explanation itself takes it away when the finger
+// lifts, as a click on a tooltip does, and touches nothing under it. While a
 // popup (the menu, a What's This text) is open, touches are Qt's own, and a
 // tap outside it closes it as a click does.
 

@@ -194,6 +194,27 @@ TEST_F(Touch, LiftedAfterTheExplanationTheFingerAsksForNoMenu) {
   EXPECT_TRUE(QToolTip::isVisible());
 }
 
+TEST_F(Touch, ATouchOnTheExplanationTakesItAwayAndTouchesNothingUnderIt) {
+  const Window before = Window::Of(*form);
+  ASSERT_TRUE(HoldForToolTip(InWindow(form->aBar, ScrollBarPart(*form->aBar, QStyle::SC_ScrollBarSlider))));
+  QWidget* tip = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->inherits("QTipLabel")) tip = w;
+  ASSERT_NE(tip, nullptr);
+  // It lies over the bars below; a tap and a hold on it reach none of them.
+  const QPoint on = tip->rect().center();
+  QTest::touchEvent(tip->windowHandle(), TouchScreen()).press(0, on);
+  QTest::qWait(HoldTime + HoldTime / 2);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_TRUE(QToolTip::isVisible()) << "it goes when the finger lifts";
+  QTest::touchEvent(tip->windowHandle(), TouchScreen()).release(0, on);
+  // Gone at once: the next touch there is the window's.
+  EXPECT_FALSE(QToolTip::isVisible());
+  ExpectSame(Window::Of(*form), before);
+  Tap(InWindow(form->dBar, ScrollBarPart(*form->dBar, QStyle::SC_ScrollBarAddLine)));
+  EXPECT_EQ(form->dBar->Position(), before.bars[1] + 1);
+}
+
 TEST_F(Touch, ShorterThanAHoldIsATap) {
   // Held for most of the hold time on an arrow: one step, no explanation.
   const QPoint arrow = InWindow(form->aBar, ScrollBarPart(*form->aBar, QStyle::SC_ScrollBarAddLine));
