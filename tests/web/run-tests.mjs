@@ -20,7 +20,7 @@ import { parseArgs } from 'node:util';
 import { afterFrames, catchDownloads, DEFAULT_CHROMIUM, newPage, startBrowser, waitForWindow } from './lib/browser.mjs';
 import { Desktop } from './lib/desktop.mjs';
 import { changedRect, compareAllowingTextAntialiasing, describeComparison, findImage, popupOver, textRows, writePng } from './lib/images.mjs';
-import { control, readContextMenu, readLayout } from './lib/layout.mjs';
+import { control, readContextMenu, readLayout, readToolTipControls } from './lib/layout.mjs';
 import { startServer } from './lib/server.mjs';
 import { chooseFromContextMenu, PageWindow, poll } from './lib/window.mjs';
 
@@ -434,6 +434,29 @@ const tests = [
     const pixels = await expectWindowSoon('touch-tooltip-after', window, context.startup, 'after the hold and a tap on a heading the window is not as it started');
     return `"${byTouch}"; qtlVarA's tooltip at ${place.x - window.rect.x},${place.y - window.rect.y} in the window ` +
       `(the desktop's at ${tip.rect.x},${tip.rect.y}), kept after the finger lifted; then the window unchanged: ${pixels}`;
+  }],
+
+  ['on a tablet a touch and hold on every control of the tooltip tables shows its desktop tooltip, and changes nothing', async (context) => {
+    const { window } = await openWindow(context, '', context.browser, TABLET);
+    // (The tables' gBar is the text of a histogram's class, each bar's under Panel8.)
+    const names = readToolTipControls(source).filter((name) => layout.controls.has(name));
+    const missing = [];
+    for (const name of names) {
+      const tip = popupOver(desktop.render(`tooltip-${name}`, 'tooltip', name), context.startup);
+      // A tap on a heading takes the last tooltip away (a touch on a
+      // tooltip that covers the next control would take it away only).
+      await window.tap('Label8');
+      await window.hold(name, HOLD_MS + 400);
+      try {
+        await expectPopup(`touch-tooltip-${name}`, window, tip, `the desktop's tooltip of ${name}`, 5000);
+      } catch (error) {
+        missing.push(name);
+      }
+    }
+    check(missing.length === 0, `a touch and hold shows no desktop tooltip on ${missing.join(', ')}; pictures in ${out}`);
+    await window.tap('Label8');
+    const pixels = await expectWindowSoon('touch-every-after', window, context.startup, 'after the holds and a tap on a heading the window is not as it started');
+    return `${names.length} controls, each its desktop tooltip; then the window unchanged: ${pixels}`;
   }],
 
   ['on a tablet taps and keys give the known population, and the menu of a longer hold, tapped, downloads it', async (context) => {

@@ -96,3 +96,14 @@ export function readContextMenu(sourceDir) {
   if (items.length === 0) throw new Error(`no menu items found in ${file}`);
   return items;
 }
+
+// The controls that explain themselves in a tooltip, in the order of the
+// tooltip tables (src/ui/help/tooltip_texts.cpp): the value boxes, then the
+// other controls.
+export function readToolTipControls(sourceDir) {
+  const file = path.join(sourceDir, 'src/ui/help/tooltip_texts.cpp');
+  const text = fs.readFileSync(file, 'utf8');
+  const names = [...text.matchAll(/^\s*\{"(\w+)",/gm)].map((m) => m[1]);
+  if (names.length === 0) throw new Error(`no controls found in ${file}`);
+  return names;
+}
