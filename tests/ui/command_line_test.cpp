@@ -2,6 +2,7 @@
 // files written from an example are the bytes of the window's menu items;
 // errors give one line and a non-zero status.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -303,6 +304,33 @@ TEST_F(CommandLine, SpeaksTheLanguageItIsGiven) {
     EXPECT_EQ(run.out, QByteArray());
     EXPECT_FALSE(QFile::exists(Path("out.tsv")));
   }
+}
+
+// Without --language the program speaks the system's language: the one that
+// the run's locale names (English in the C locale; ctest runs this once more
+// in German with --system_language=de). The program inherits the run's
+// locale, without LANGUAGE, which would name a language of its own; on
+// Windows the locale is the user's, which wine takes from LC_ALL.
+TEST_F(CommandLine, SpeaksTheSystemsLanguage) {
+  QString language = QStringLiteral("en");
+  const QString flag = QStringLiteral("--system_language=");
+  for (const QString& argument : QCoreApplication::arguments())
+    if (argument.startsWith(flag)) language = argument.mid(flag.size());
+  SCOPED_TRACE(language.toStdString());
+  QString helpLine = QStringLiteral("Shows this help and exits.");
+  if (language != QLatin1String("en")) {
+    QTranslator translation;
+    ASSERT_TRUE(translation.load(QStringLiteral("tarnwick_") + language, QStringLiteral(":/translations")));
+    helpLine = translation.translate("CommandLineText", "Shows this help and exits.");
+    ASSERT_FALSE(helpLine.isEmpty());
+  }
+  const QByteArray saved = qgetenv("LANGUAGE");
+  qunsetenv("LANGUAGE");
+  const Outcome help = Tarnwick({"--help"});
+  if (!saved.isNull()) qputenv("LANGUAGE", saved);
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(QString::fromUtf8(help.out).simplified().contains(helpLine))
+      << help.out.toStdString() << "\nlacks " << helpLine.toStdString();
 }
 
 // The help, the version and the errors go through the translator: with one
