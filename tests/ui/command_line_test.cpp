@@ -186,7 +186,7 @@ TEST_F(CommandLine, ErrorsGiveOneLineAndAStatus) {
     SCOPED_TRACE(c.what);
     const Outcome run = Tarnwick(c.arguments);
     EXPECT_EQ(run.status, c.status);
-    const QString error = QString::fromLocal8Bit(run.err);
+    const QString error = QString::fromUtf8(run.err);
     EXPECT_TRUE(error.startsWith(c.error)) << error.toStdString();
     if (c.status == 1) {
       EXPECT_EQ(error.count(QLatin1Char('\n')), 1) << error.toStdString();
