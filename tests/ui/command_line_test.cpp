@@ -181,6 +181,17 @@ TEST_F(CommandLine, ErrorsGiveOneLineAndAStatus) {
       {"the example by a hard link", {"--example", good.fileName(), "--save-population", Path("hard.tarnwick")}, 2,
        overExample("--save-population", Path("hard.tarnwick"))},
   });
+#else
+  // Windows' names are the same in any letter case.
+  cases.insert(cases.end(), {
+      {"the table over the example in capitals",
+       {"--example", good.fileName(), "--save-table", Path("GOOD.TARNWICK")}, 2,
+       overExample("--save-table", Path("GOOD.TARNWICK"))},
+      {"both into one file in two letter cases, not there yet",
+       {"--example", good.fileName(), "--save-population", Path("out"), "--save-table", Path("OUT")}, 2,
+       "tarnwick: --save-population and --save-table name one file, " + Path("OUT") +
+           ": give each its own\nTry 'tarnwick --help'"},
+  });
 #endif
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
