@@ -101,7 +101,8 @@ QString FixedText(Real value, int decimals) {
     if (i >= 0) {
       ++kept[static_cast<std::size_t>(i)];
     } else {
-      kept = kept.empty() ? std::string("1") : "1" + std::string(kept.size() - 1, '0');
+      kept.assign(std::max<std::size_t>(kept.size(), 1), '0');
+      kept[0] = '1';
       ++E;
     }
   };

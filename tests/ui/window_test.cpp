@@ -75,6 +75,30 @@ TEST_F(Window, StartUpShowsTheValueTableAndTheSecondPopulation) {
   for (TShape* bar : form->gBar) EXPECT_EQ(bar->Top() + bar->Height(), 210);
 }
 
+// Gene A's states whose figures lie within a float's rounding of a half of
+// their last digit: each box shows the digits of its long double, where the
+// figure rounded to float first would show the neighbour (the values were
+// worked out over every state of the bars).
+TEST_F(Window, FiguresNextToAHalfShowTheDigitsOfTheirLongDouble) {
+  const struct {
+    int a, d, p;  // bar positions
+    TEdit* TForm1::*box;
+    const char* text;
+  } cases[] = {
+      {3, 30, 30, &TForm1::gfminaBox, "0.074"},    // 0.0735000004172
+      {1, 4, 75, &TForm1::gfdBox, "-0.217"},       // -0.2174999937415
+      {2, 14, 75, &TForm1::gfplusaBox, "0.158"},   // 0.1575000006706
+      {10, 100, 5, &TForm1::qtlVarA, "0.10"},      // 0.0950000013411
+      {63, 47, 25, &TForm1::qtlVarA, "0.13"},      // 0.1349999981560
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "a " << c.a << ", d " << c.d << ", p " << c.p);
+    SetBars(c.a, c.d, c.p);
+    EXPECT_EQ(((*form).*c.box)->Text(), c.text);
+    ASSERT_NO_FATAL_FAILURE(ExpectWindowShowsTheModel(*form));
+  }
+}
+
 TEST_F(Window, ArrowKeyOnPBarDrawsOnePopulation) {
   const std::uint32_t mark = genState;
   form->pBar->setFocus();
