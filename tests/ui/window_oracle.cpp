@@ -13,6 +13,7 @@
 
 #include "main_window.h"
 #include "model_state.h"
+#include "qstring_in_tests.h"
 #include "random_source.h"
 
 // Every figure below is worked out afresh from the formulas, in long double,

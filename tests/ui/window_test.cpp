@@ -13,6 +13,7 @@
 #include "fresh_window.h"
 #include "main_window.h"
 #include "program_start.h"
+#include "qstring_in_tests.h"
 #include "random_source.h"
 #include "user_actions.h"
 #include "window_layout.h"
