@@ -296,7 +296,7 @@ TEST_F(LayoutTest, EveryControlHasItsKindParentAndGeometry) {
       continue;
     }
     // A label keeps its left edge, top and height and sizes to its text,
-    // which in the replacement font comes close to the design width.
+    // which in Liberation Sans comes close to the width laid out for it.
     auto* label = static_cast<TLabel*>(w);
     EXPECT_EQ(label->geometry().topLeft(), e.at.topLeft());
     EXPECT_EQ(label->height(), e.at.height());
