@@ -174,10 +174,6 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>%1 The window is unchanged.</source>
-        <translation>%1 Das Fenster bleibt unverändert.</translation>
-    </message>
-    <message>
         <source>This window cannot be saved as an example: it shows population %1, and an example records populations up to %2 only. Nothing was saved.</source>
         <translation>Dieses Fenster kann nicht als Beispiel gespeichert werden: Es zeigt Population %1, und ein Beispiel hält Populationen nur bis %2 fest. Es wurde nichts gespeichert.</translation>
     </message>
@@ -188,6 +184,22 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
     <message>
         <source>Open link…</source>
         <translation>Link öffnen…</translation>
+    </message>
+    <message>
+        <source>A link opens the window in Tarnwick&apos;s web page, and the address of that page is not known. Start Tarnwick with --page-address and the page&apos;s address, as in
+
+tarnwick --page-address https://school.example/tarnwick.html
+
+or write that address in the file %1 as the line
+
+pageAddress=https://school.example/tarnwick.html</source>
+        <translation>Ein Link öffnet das Fenster auf Tarnwicks Webseite, und die Adresse dieser Seite ist nicht bekannt. Starten Sie Tarnwick mit --page-address und der Adresse der Seite, etwa so:
+
+tarnwick --page-address https://school.example/tarnwick.html
+
+oder schreiben Sie diese Adresse in die Datei %1 als Zeile
+
+pageAddress=https://school.example/tarnwick.html</translation>
     </message>
 </context>
 <context>
@@ -233,22 +245,6 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
     <message>
         <source>Could not open the link: %1.</source>
         <translation>Der Link konnte nicht geöffnet werden: %1.</translation>
-    </message>
-    <message>
-        <source>A link opens the window in Tarnwick&apos;s web page, and the address of that page is not known. Start Tarnwick with --page-address and the page&apos;s address, as in
-
-tarnwick --page-address https://school.example/tarnwick.html
-
-or write that address in the file %1 as the line
-
-pageAddress=https://school.example/tarnwick.html</source>
-        <translation>Ein Link öffnet das Fenster auf Tarnwicks Webseite, und die Adresse dieser Seite ist nicht bekannt. Starten Sie Tarnwick mit --page-address und der Adresse der Seite, etwa so:
-
-tarnwick --page-address https://school.example/tarnwick.html
-
-oder schreiben Sie diese Adresse in die Datei %1 als Zeile
-
-pageAddress=https://school.example/tarnwick.html</translation>
     </message>
 </context>
 <context>
@@ -625,6 +621,13 @@ pageAddress=https://school.example/tarnwick.html</translation>
     <message>
         <source>it holds no example: nothing follows the # in the address</source>
         <translation>der Link enthält kein Beispiel: in der Adresse folgt nichts auf das #</translation>
+    </message>
+</context>
+<context>
+    <name>OpenExampleText</name>
+    <message>
+        <source>%1 The window is unchanged.</source>
+        <translation>%1 Das Fenster bleibt unverändert.</translation>
     </message>
 </context>
 <context>

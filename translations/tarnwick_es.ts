@@ -174,10 +174,6 @@ Software libre bajo la licencia MIT; usa Qt bajo la LGPL-3.0.</translation>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <source>%1 The window is unchanged.</source>
-        <translation>%1 La ventana no ha cambiado.</translation>
-    </message>
-    <message>
         <source>This window cannot be saved as an example: it shows population %1, and an example records populations up to %2 only. Nothing was saved.</source>
         <translation>Esta ventana no se puede guardar como ejemplo: muestra la población %1, y un ejemplo solo registra poblaciones hasta la %2. No se ha guardado nada.</translation>
     </message>
@@ -188,6 +184,22 @@ Software libre bajo la licencia MIT; usa Qt bajo la LGPL-3.0.</translation>
     <message>
         <source>Open link…</source>
         <translation>Abrir enlace…</translation>
+    </message>
+    <message>
+        <source>A link opens the window in Tarnwick&apos;s web page, and the address of that page is not known. Start Tarnwick with --page-address and the page&apos;s address, as in
+
+tarnwick --page-address https://school.example/tarnwick.html
+
+or write that address in the file %1 as the line
+
+pageAddress=https://school.example/tarnwick.html</source>
+        <translation>Un enlace abre la ventana en la página web de Tarnwick, y no se conoce la dirección de esa página. Inicie Tarnwick con --page-address y la dirección de la página, así:
+
+tarnwick --page-address https://school.example/tarnwick.html
+
+o escriba esa dirección en el archivo %1 como la línea
+
+pageAddress=https://school.example/tarnwick.html</translation>
     </message>
 </context>
 <context>
@@ -233,22 +245,6 @@ Software libre bajo la licencia MIT; usa Qt bajo la LGPL-3.0.</translation>
     <message>
         <source>Could not open the link: %1.</source>
         <translation>No se pudo abrir el enlace: %1.</translation>
-    </message>
-    <message>
-        <source>A link opens the window in Tarnwick&apos;s web page, and the address of that page is not known. Start Tarnwick with --page-address and the page&apos;s address, as in
-
-tarnwick --page-address https://school.example/tarnwick.html
-
-or write that address in the file %1 as the line
-
-pageAddress=https://school.example/tarnwick.html</source>
-        <translation>Un enlace abre la ventana en la página web de Tarnwick, y no se conoce la dirección de esa página. Inicie Tarnwick con --page-address y la dirección de la página, así:
-
-tarnwick --page-address https://school.example/tarnwick.html
-
-o escriba esa dirección en el archivo %1 como la línea
-
-pageAddress=https://school.example/tarnwick.html</translation>
     </message>
 </context>
 <context>
@@ -625,6 +621,13 @@ pageAddress=https://school.example/tarnwick.html</translation>
     <message>
         <source>it holds no example: nothing follows the # in the address</source>
         <translation>el enlace no contiene ningún ejemplo: no hay nada después del # en la dirección</translation>
+    </message>
+</context>
+<context>
+    <name>OpenExampleText</name>
+    <message>
+        <source>%1 The window is unchanged.</source>
+        <translation>%1 La ventana no ha cambiado.</translation>
     </message>
 </context>
 <context>

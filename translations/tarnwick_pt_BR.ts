@@ -174,10 +174,6 @@ Software livre sob a licença MIT; usa o Qt sob a LGPL-3.0.</translation>
         <translation>Ajuda</translation>
     </message>
     <message>
-        <source>%1 The window is unchanged.</source>
-        <translation>%1 A janela não foi alterada.</translation>
-    </message>
-    <message>
         <source>This window cannot be saved as an example: it shows population %1, and an example records populations up to %2 only. Nothing was saved.</source>
         <translation>Esta janela não pode ser salva como exemplo: ela mostra a população %1, e um exemplo registra populações somente até %2. Nada foi salvo.</translation>
     </message>
@@ -188,6 +184,22 @@ Software livre sob a licença MIT; usa o Qt sob a LGPL-3.0.</translation>
     <message>
         <source>Open link…</source>
         <translation>Abrir link…</translation>
+    </message>
+    <message>
+        <source>A link opens the window in Tarnwick&apos;s web page, and the address of that page is not known. Start Tarnwick with --page-address and the page&apos;s address, as in
+
+tarnwick --page-address https://school.example/tarnwick.html
+
+or write that address in the file %1 as the line
+
+pageAddress=https://school.example/tarnwick.html</source>
+        <translation>Um link abre a janela na página web do Tarnwick, e o endereço dessa página não é conhecido. Inicie o Tarnwick com --page-address e o endereço da página, como em
+
+tarnwick --page-address https://school.example/tarnwick.html
+
+ou escreva esse endereço no arquivo %1 como a linha
+
+pageAddress=https://school.example/tarnwick.html</translation>
     </message>
 </context>
 <context>
@@ -233,22 +245,6 @@ Software livre sob a licença MIT; usa o Qt sob a LGPL-3.0.</translation>
     <message>
         <source>Could not open the link: %1.</source>
         <translation>Não foi possível abrir o link: %1.</translation>
-    </message>
-    <message>
-        <source>A link opens the window in Tarnwick&apos;s web page, and the address of that page is not known. Start Tarnwick with --page-address and the page&apos;s address, as in
-
-tarnwick --page-address https://school.example/tarnwick.html
-
-or write that address in the file %1 as the line
-
-pageAddress=https://school.example/tarnwick.html</source>
-        <translation>Um link abre a janela na página web do Tarnwick, e o endereço dessa página não é conhecido. Inicie o Tarnwick com --page-address e o endereço da página, como em
-
-tarnwick --page-address https://school.example/tarnwick.html
-
-ou escreva esse endereço no arquivo %1 como a linha
-
-pageAddress=https://school.example/tarnwick.html</translation>
     </message>
 </context>
 <context>
@@ -625,6 +621,13 @@ pageAddress=https://school.example/tarnwick.html</translation>
     <message>
         <source>it holds no example: nothing follows the # in the address</source>
         <translation>o link não contém exemplo: nada vem depois do # no endereço</translation>
+    </message>
+</context>
+<context>
+    <name>OpenExampleText</name>
+    <message>
+        <source>%1 The window is unchanged.</source>
+        <translation>%1 A janela não foi alterada.</translation>
     </message>
 </context>
 <context>

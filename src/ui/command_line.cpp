@@ -4,7 +4,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -21,7 +20,6 @@
 #include <shellapi.h>
 #endif
 
-#include "context_menu.h"
 #include "example_files.h"
 #include "example_links.h"
 #include "export.h"
@@ -363,13 +361,4 @@ int WriteExampleFiles(const CommandLine& command, int argc, char** argv) {
 void PrintProgramError(const QString& message) {
   // One line, whatever the message quotes.
   Print(stderr, QStringLiteral("tarnwick: %1\n").arg(ControlsShown(message, false)));
-}
-
-void OpenExampleOnStart(TForm1& form, const QString& path) {
-  const LoadedExample loaded = LoadNamedExample(path);
-  if (loaded.example) {
-    form.ShowExample(*loaded.example);
-    return;
-  }
-  QTimer::singleShot(0, &form, [&form, error = loaded.error] { ReportExampleFault(&form, error); });
 }

@@ -28,7 +28,3 @@ void InstallExplanations(TForm1& form);
 // The tooltip, as rich text, of `control` (a control of `form`) at `pos` in
 // the control's coordinates; empty for a control without one.
 QString ToolTipText(const TForm1& form, const QWidget* control, QPoint pos);
-
-// The current gene that the explanations describe: the one chosen in the
-// window's list.
-Locus CurrentGene(const TForm1& form);

@@ -37,6 +37,7 @@
 #include "example_files.h"
 #include "example_link.h"
 #include "example_links.h"
+#include "open_example.h"
 #include "export.h"
 #include "population_csv.h"
 #include "fresh_window.h"

@@ -15,9 +15,9 @@
 #include <sstream>
 #include <string>
 
-#include "example_links.h"
 #include "fresh_window.h"
 #include "main_window.h"
+#include "open_example.h"
 #include "population_csv.h"
 
 namespace {
