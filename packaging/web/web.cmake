@@ -13,6 +13,10 @@ include(${Qt6_DIR}/QtPublicWasmToolchainHelpers.cmake)
 # reports one that escapes an event handler).
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions "SHELL:-s DISABLE_EXCEPTION_CATCHING=0" "SHELL:-s ALLOW_MEMORY_GROWTH=1")
+# The linked program optimised for size (after the build type's -O3, which
+# the program's own code is compiled with): 0.7 MB smaller, a scroll-bar
+# step no slower. -Oz is 0.1 MB smaller still, but made a step slower.
+add_link_options(-Os)
 # No asyncify (-sASYNCIFY), which Qt's nested event loops need
 # (QDialog::exec): in the browser the program's message boxes do not wait,
 # and the browser has file dialogs of its own. It would cost 44% more code
