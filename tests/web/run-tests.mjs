@@ -212,8 +212,8 @@ async function pickExample(window, file) {
 
 // Opens the page (with `query`, which may be a # and a link) in a new tab
 // of `browser` and waits for the window.
-async function openWindow(context, query = '', browser = context.browser) {
-  const opened = await newPage(browser, context.server.url.replace(/\/$/, ''));
+async function openWindow(context, query = '', browser = context.browser, viewport = undefined) {
+  const opened = await newPage(browser, context.server.url.replace(/\/$/, ''), viewport);
   context.pages.push(opened);
   await opened.page.goto(`${context.server.url}tarnwick.html${query}`, { waitUntil: 'load' });
   const shown = await waitForWindow(opened.page, loadTimeoutMs);
@@ -221,7 +221,117 @@ async function openWindow(context, query = '', browser = context.browser) {
   return { ...opened, shown, window: new PageWindow(opened.page, shown.windowRect, layout) };
 }
 
+// Screens the page fits the window to: a phone upright (too narrow for the
+// window) and turned, a tablet turned and upright (room to show it larger),
+// each with a touch screen; and what the window looks like there: smaller,
+// as large as on a desktop, or larger, and whether the page asks to turn
+// the device. The window is whole on the screen where the screen is high
+// enough for it.
+const TOUCH = { isMobile: true, hasTouch: true };
+const SCREENS = [
+  ['a phone upright', { width: 390, height: 844, deviceScaleFactor: 3, ...TOUCH }, { zoom: 'smaller', turn: true, whole: true }],
+  ['a phone turned', { width: 844, height: 390, deviceScaleFactor: 3, ...TOUCH }, { zoom: 'the same', turn: false, whole: false }],
+  ['a tablet turned', { width: 1024, height: 768, deviceScaleFactor: 2, ...TOUCH }, { zoom: 'larger', turn: false, whole: true }],
+  ['a tablet upright', { width: 768, height: 1024, deviceScaleFactor: 2, ...TOUCH }, { zoom: 'larger', turn: false, whole: true }],
+];
+
+// Input that changes the window: a tap on p's right arrow, a click on a
+// filter button; each lands where the same mouse click lands at one page
+// pixel to a screen pixel when the window's address (which holds all that
+// the window shows) is the same after it.
+const LANDING = [
+  ['a tap on p\'s right arrow', 'pBar', (w) => w.tap('pBar', { at: rightArrow('pBar') })],
+  ['a click on the filter Gene B A1A2', 'gB12', (w) => w.click('gB12')],
+  ['a tap on the filter Gene A A2A2', 'gA22', (w) => w.tap('gA22')],
+];
+const ONE_TO_ONE = [
+  (w) => w.click('pBar', { at: rightArrow('pBar') }),
+  (w) => w.click('gB12'),
+  (w) => w.click('gA22'),
+];
+
+// Scrolls the page, as a user does, until the control `name` is in the
+// middle of what shows; the window's rectangle is then taken where it
+// shows, where input lands.
+async function scrollToControl(window, name) {
+  const c = control(layout, name);
+  window.rect = await window.page.evaluate(async (y) => {
+    scrollTo(0, y - innerHeight / 2);
+    await new Promise((resolve) => requestAnimationFrame(resolve));
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return { x: r.left, y: r.top, width: r.width, height: r.height };
+  }, window.rect.y + c.y + c.height / 2);
+}
+
+// How the window stands on the page's screen: the zoom, the visible area,
+// the page's width, the window's rectangle and its canvas's pixels, and
+// whether the page asks to turn the device.
+function fitOf(page) {
+  return page.evaluate(() => {
+    const canvas = document.querySelector('#screen canvas');
+    const turn = document.getElementById('turn');
+    return {
+      zoom: visualViewport.scale,
+      visible: { x: visualViewport.pageLeft, y: visualViewport.pageTop, width: visualViewport.width, height: visualViewport.height },
+      pageWidth: document.documentElement.scrollWidth,
+      rect: tarnwick.windowRect,
+      canvas: { width: canvas.width, height: canvas.height },
+      turn: turn !== null && turn.getClientRects().length > 0,
+    };
+  });
+}
+
 const tests = [
+  ['on a phone and a tablet the window fits the screen\'s width, crisp, and input lands on its controls', async (context) => {
+    // The address after the same input, one page pixel to a screen pixel.
+    const reference = await openWindow(context);
+    const expected = [];
+    for (const act of ONE_TO_ONE) {
+      await act(reference.window);
+      expected.push(await reference.page.evaluate(() => location.hash));
+    }
+    const { width, height } = layout.client;
+    const results = [];
+    for (const [device, viewport, expect] of SCREENS) {
+      const { page, window } = await openWindow(context, '', context.browser, viewport);
+      // The zoom is the browser's, a frame or more after the page asks.
+      const fit = await poll(async () => {
+        const f = await fitOf(page);
+        return { ok: Math.abs(f.canvas.width - width * f.zoom * viewport.deviceScaleFactor) <= 1, ...f };
+      }, 5000);
+      window.rect = fit.rect;
+      const { zoom, visible, rect, canvas } = fit;
+      const at = `on ${device} (${viewport.width}x${viewport.height}, ratio ${viewport.deviceScaleFactor})`;
+      check(rect.width === width && rect.height === height, `${at} the window is ${rect.width}x${rect.height} page pixels, not its own ${width}x${height}`);
+      const zoomSays = { smaller: zoom < 1, 'the same': zoom === 1, larger: zoom > 1 }[expect.zoom];
+      check(zoomSays, `${at} the window is shown at ${zoom.toFixed(3)} times its size, expected ${expect.zoom}`);
+      // No sideways scrolling: the page is no wider than what shows of it.
+      check(fit.pageWidth <= Math.ceil(visible.width) && visible.x === 0,
+        `${at} the page is ${fit.pageWidth} pixels wide where ${visible.width.toFixed(1)} show: it scrolls sideways`);
+      check(rect.x >= 0 && rect.x + rect.width <= visible.width, `${at} the window (${rect.x}..${rect.x + rect.width}) is not whole within the screen's width ${visible.width.toFixed(1)}`);
+      if (expect.whole) {
+        check(rect.y >= 0 && rect.y + rect.height <= visible.height,
+          `${at} the window (${rect.y}..${rect.y + rect.height}) is not whole within the screen's height ${visible.height.toFixed(1)}`);
+      }
+      // Crisp: one canvas pixel for each of the screen's pixels it covers.
+      const ratio = zoom * viewport.deviceScaleFactor;
+      check(Math.abs(canvas.width - width * ratio) <= 1 && Math.abs(canvas.height - height * ratio) <= 1,
+        `${at} the window's canvas has ${canvas.width}x${canvas.height} pixels for ` +
+        `${(width * ratio).toFixed(1)}x${(height * ratio).toFixed(1)} of the screen's: it is drawn blurred`);
+      check(fit.turn === expect.turn, `${at} the page ${fit.turn ? 'asks' : 'does not ask'} to turn the device`);
+      for (const [k, [what, name, act]] of LANDING.entries()) {
+        await scrollToControl(window, name);
+        await act(window);
+        const hash = await page.evaluate(() => location.hash);
+        check(hash === expected[k], `${at} ${what} gives the window ${hash}, where the same click at one page pixel ` +
+          `to a screen pixel gives ${expected[k]}`);
+      }
+      results.push(`${device} ${zoom.toFixed(2)}x`);
+    }
+    return results.join(', ');
+  }],
+
+
   ['the page loads and shows the window, its text line and help link', async (context) => {
     const started = Date.now();
     const { page, shown, foreignRequests } = await openWindow(context);

@@ -35,6 +35,14 @@ export class PageWindow {
     await afterFrames(this.page);
   }
 
+  // A tap of a finger on a touch screen (the tab's viewport has one).
+  async tap(name, { at } = {}) {
+    const p = this.pointOf(name, at);
+    await this.page.touchscreen.tap(p.x, p.y);
+    this.clicked(name);
+    await afterFrames(this.page);
+  }
+
   // What a left click does to the focus: a control that takes focus by
   // click gets it, and a radio button becomes the checked one.
   clicked(name) {
