@@ -631,6 +631,37 @@ pageAddress=https://school.example/tarnwick.html</translation>
     </message>
 </context>
 <context>
+    <name>PageText</name>
+    <message>
+        <source>two genes, one quantitative trait: set each gene&apos;s additive value a, dominance deviation d and allele frequency p, and see at once the genotypic values, the variances and a simulated population of %1.</source>
+        <translation>zwei Gene, ein quantitatives Merkmal: Stellen Sie für jedes Gen den additiven Wert a, die Dominanzabweichung d und die Allelfrequenz p ein und sehen Sie sofort die genotypischen Werte, die Varianzen und eine simulierte Population von %1.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Point at a number for its formula; right-click the window for pictures, the value table and examples.</source>
+        <translation>Zeigen Sie auf eine Zahl, um ihre Formel zu sehen; ein Rechtsklick ins Fenster bietet Bilder, die Wertetabelle und Beispiele.</translation>
+    </message>
+    <message>
+        <source>Touch and hold a number for its formula; hold on for pictures, the value table and examples.</source>
+        <translation>Berühren und halten Sie eine Zahl, um ihre Formel zu sehen; halten Sie länger für Bilder, die Wertetabelle und Beispiele.</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways: upright, the window is too small to touch.</source>
+        <translation>Drehen Sie das Gerät quer: hochkant ist das Fenster zu klein zum Berühren.</translation>
+    </message>
+    <message>
+        <source>The browser did not let the page copy the table. It is selected here: copy it with Ctrl+C.</source>
+        <translation>Der Browser hat der Seite nicht erlaubt, die Tabelle zu kopieren. Sie ist hier markiert: Kopieren Sie sie mit Strg+C.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>ProgramText</name>
     <message>
         <source>Unknown error</source>

@@ -631,6 +631,37 @@ pageAddress=https://school.example/tarnwick.html</translation>
     </message>
 </context>
 <context>
+    <name>PageText</name>
+    <message>
+        <source>two genes, one quantitative trait: set each gene&apos;s additive value a, dominance deviation d and allele frequency p, and see at once the genotypic values, the variances and a simulated population of %1.</source>
+        <translation>dos genes, un carácter cuantitativo: fije para cada gen el valor aditivo a, la desviación de dominancia d y la frecuencia alélica p, y vea al instante los valores genotípicos, las varianzas y una población simulada de %1.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Point at a number for its formula; right-click the window for pictures, the value table and examples.</source>
+        <translation>Señale un número para ver su fórmula; haga clic derecho en la ventana para imágenes, la tabla de valores y ejemplos.</translation>
+    </message>
+    <message>
+        <source>Touch and hold a number for its formula; hold on for pictures, the value table and examples.</source>
+        <translation>Mantenga pulsado un número para ver su fórmula; siga pulsando para imágenes, la tabla de valores y ejemplos.</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways: upright, the window is too small to touch.</source>
+        <translation>Gire el dispositivo: en vertical, la ventana es demasiado pequeña para tocarla.</translation>
+    </message>
+    <message>
+        <source>The browser did not let the page copy the table. It is selected here: copy it with Ctrl+C.</source>
+        <translation>El navegador no dejó que la página copiara la tabla. Está seleccionada aquí: cópiela con Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>ProgramText</name>
     <message>
         <source>Unknown error</source>

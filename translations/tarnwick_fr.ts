@@ -631,6 +631,37 @@ pageAddress=https://school.example/tarnwick.html</translation>
     </message>
 </context>
 <context>
+    <name>PageText</name>
+    <message>
+        <source>two genes, one quantitative trait: set each gene&apos;s additive value a, dominance deviation d and allele frequency p, and see at once the genotypic values, the variances and a simulated population of %1.</source>
+        <translation>deux gènes, un caractère quantitatif : réglez pour chaque gène la valeur additive a, l&apos;écart de dominance d et la fréquence allélique p, et voyez aussitôt les valeurs génotypiques, les variances et une population simulée de %1.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Point at a number for its formula; right-click the window for pictures, the value table and examples.</source>
+        <translation>Pointez un nombre pour voir sa formule ; un clic droit dans la fenêtre donne les images, le tableau des valeurs et les exemples.</translation>
+    </message>
+    <message>
+        <source>Touch and hold a number for its formula; hold on for pictures, the value table and examples.</source>
+        <translation>Touchez un nombre et maintenez le doigt pour voir sa formule ; maintenez plus longtemps pour les images, le tableau des valeurs et les exemples.</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways: upright, the window is too small to touch.</source>
+        <translation>Tournez l&apos;appareil à l&apos;horizontale : à la verticale, la fenêtre est trop petite pour être touchée.</translation>
+    </message>
+    <message>
+        <source>The browser did not let the page copy the table. It is selected here: copy it with Ctrl+C.</source>
+        <translation>Le navigateur n&apos;a pas laissé la page copier le tableau. Il est sélectionné ici : copiez-le avec Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>ProgramText</name>
     <message>
         <source>Unknown error</source>

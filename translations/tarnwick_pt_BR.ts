@@ -631,6 +631,37 @@ pageAddress=https://school.example/tarnwick.html</translation>
     </message>
 </context>
 <context>
+    <name>PageText</name>
+    <message>
+        <source>two genes, one quantitative trait: set each gene&apos;s additive value a, dominance deviation d and allele frequency p, and see at once the genotypic values, the variances and a simulated population of %1.</source>
+        <translation>dois genes, um caráter quantitativo: defina para cada gene o valor aditivo a, o desvio de dominância d e a frequência alélica p, e veja na hora os valores genotípicos, as variâncias e uma população simulada de %1.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Point at a number for its formula; right-click the window for pictures, the value table and examples.</source>
+        <translation>Aponte para um número para ver sua fórmula; clique com o botão direito na janela para imagens, a tabela de valores e exemplos.</translation>
+    </message>
+    <message>
+        <source>Touch and hold a number for its formula; hold on for pictures, the value table and examples.</source>
+        <translation>Toque e segure um número para ver sua fórmula; continue segurando para imagens, a tabela de valores e exemplos.</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways: upright, the window is too small to touch.</source>
+        <translation>Vire o aparelho de lado: em pé, a janela fica pequena demais para tocar.</translation>
+    </message>
+    <message>
+        <source>The browser did not let the page copy the table. It is selected here: copy it with Ctrl+C.</source>
+        <translation>O navegador não deixou a página copiar a tabela. Ela está selecionada aqui: copie-a com Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>ProgramText</name>
     <message>
         <source>Unknown error</source>

@@ -1,6 +1,7 @@
 #include "page_window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QFont>
@@ -13,12 +14,44 @@
 
 #include "browser_page.h"
 #include "example_link.h"
+#include "help_window.h"
+#include "language.h"
 #include "main_window.h"
+#include "model_state.h"
 #include "open_example.h"
 
 using emscripten::val;
 
 namespace {
+
+// The page's own texts, translated in this context.
+struct PageText {
+  Q_DECLARE_TR_FUNCTIONS(PageText)
+};
+
+// The page's own texts in the program's language, under the names that the
+// page's elements give them (their data-text), and the help page of that
+// language, which the page's link to the help opens.
+val PageTexts() {
+  val texts = val::object();
+  const auto set = [&texts](const char* name, const QString& text) { texts.set(name, text.toStdString()); };
+  set("about", PageText::tr("two genes, one quantitative trait: set each gene's additive value a, dominance "
+                            "deviation d and allele frequency p, and see at once the genotypic values, the "
+                            "variances and a simulated population of %1.")
+                   .arg(PopSize));
+  set("help", PageText::tr("Help"));
+  set("hint-pointer", PageText::tr("Point at a number for its formula; right-click the window for pictures, the "
+                                   "value table and examples."));
+  set("hint-touch", PageText::tr("Touch and hold a number for its formula; hold on for pictures, the value table "
+                                 "and examples."));
+  set("turn", PageText::tr("Turn the device sideways: upright, the window is too small to touch."));
+  set("copy-refused", PageText::tr("The browser did not let the page copy the table. It is selected here: copy it "
+                                   "with Ctrl+C."));
+  set("close", PageText::tr("Close"));
+  set("helpPage", HelpPageName(CurrentLanguage()));
+  set("language", QString(CurrentLanguage()).replace(QLatin1Char('_'), QLatin1Char('-')));
+  return texts;
+}
 
 // Tells the page when the first widget of `window` has been painted. Qt
 // paints widgets in the browser's animation frame and puts the frame on
@@ -135,6 +168,7 @@ void ShowInPage(TForm1& window, const QString& example) {
   val::module_property("qtResizeContainerElement")(screen);
   QApplication::processEvents();
 
+  PageServices().call<void>("showTexts", PageTexts());
   if (!example.isEmpty()) OpenExampleOnStart(window, example);
   PageWindow() = &window;
   QObject::connect(&window, &TForm1::ExampleChanged, &window, [&window] {

@@ -614,12 +614,48 @@ const tests = [
     const languages = await germanTab.page.evaluate(() => navigator.languages);
     check(/^de\b/.test(languages[0] ?? ''), `the browser started in German gives its pages the languages ${JSON.stringify(languages)}`);
     const germanPixels = expectSameWindow('language-de', german, await germanTab.window.screenshot());
+    const germanTexts = await expectPageTextsIn(germanTab.page, 'de');
     // The address asks for French in an English browser.
-    const { window } = await openWindow(context, '?lang=fr');
+    const { page, window } = await openWindow(context, '?lang=fr');
     const frenchPixels = expectSameWindow('language-fr', french, await window.screenshot());
-    return `German browser: ${germanPixels}; ?lang=fr: ${frenchPixels}`;
+    const frenchTexts = await expectPageTextsIn(page, 'fr');
+    return `German browser: ${germanPixels}, ${germanTexts}; ?lang=fr: ${frenchPixels}, ${frenchTexts}`;
   }],
 ];
+
+// The page's own texts (its line, the hint, the notice to turn the device,
+// the copy box) in `language`, as translations/tarnwick_LANG.ts translates
+// their English in the page as served, and the link to that language's help.
+async function expectPageTextsIn(page, language) {
+  const served = fs.readFileSync(path.join(options.page, 'tarnwick.html'), 'utf8');
+  const english = new Map([...served.matchAll(/data-text="([^"]+)"[^>]*>([^<]*)</g)]
+    .map(([, name, text]) => [name, text.replace(/\s+/g, ' ').trim()]));
+  check(english.size >= 7, `the served page names only ${english.size} texts`);
+  const translations = readTranslations(path.join(source, 'translations', `tarnwick_${language}.ts`), 'PageText');
+  const shown = await page.evaluate(() => ({
+    texts: Object.fromEntries([...document.querySelectorAll('[data-text]')].map((e) => [e.dataset.text, e.textContent])),
+    help: document.getElementById('help-link').getAttribute('href'),
+    lang: document.documentElement.lang,
+  }));
+  for (const [name, text] of english) {
+    // The program fills in the population's size.
+    const translated = translations.get(text) ?? translations.get(text.replace(/\b1000\b/, '%1'));
+    check(translated !== undefined, `${language}: no translation of the page's "${text}"`);
+    check(shown.texts[name] === translated.replace('%1', '1000'), `${language}: the page shows "${shown.texts[name]}" for "${text}"`);
+  }
+  check(shown.help === `help_${language}.html`, `${language}: the page's help link leads to ${shown.help}`);
+  check(shown.lang === language, `${language}: the page says it is in "${shown.lang}"`);
+  return `the page's ${english.size} texts in ${language}`;
+}
+
+// The finished translations of one context of a .ts file, by their English.
+function readTranslations(file, context) {
+  const xml = fs.readFileSync(file, 'utf8');
+  const unescape = (t) => t.replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&amp;/g, '&');
+  const block = xml.split('<context>').find((c) => c.includes(`<name>${context}</name>`)) ?? '';
+  return new Map([...block.matchAll(/<source>([^<]*)<\/source>\s*<translation>([^<]*)<\/translation>/g)]
+    .map(([, from, to]) => [unescape(from), unescape(to)]));
+}
 
 // ------------------------------------------------------------ the run
 
