@@ -170,7 +170,7 @@ bench-windows: build windows
 # Qt for WebAssembly made from Debian's own qt6-base source (kept in
 # ~/.cache/tarnwick): one folder of static files to serve, and a zip of it.
 WEB_PACKAGES := emscripten cmake ninja-build qt6-base-dev qt6-base-dev-tools fonts-liberation2 fonts-dejavu-core \
-                librsvg2-bin python3
+                librsvg2-bin python3 brotli
 WEB     := build-web
 WEBNAME := Tarnwick-$(VERSION)-web
 # Every emscripten command runs in the environment Debian's emscripten

@@ -58,6 +58,10 @@ echo "Qt source: $srcdir"
 command -v ccache > /dev/null && options+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 rm -rf "$prefix.partial"
 grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$srcdir" "$work/build/CMakeCache.txt" 2>/dev/null || rm -rf "$work/build"
+# Configured afresh from the recipe: an option taken out of it would stay
+# in the old cache. The objects stay, and only those whose command changed
+# are built again.
+rm -f "$work/build/CMakeCache.txt"
 cmake -S "$srcdir" -B "$work/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix.partial" "${options[@]}"
 cmake --build "$work/build" -j "$jobs"

@@ -12,11 +12,13 @@
 
 #include "browser_page.h"
 #include "command_line.h"
-#include "context_menu.h"
 #include "controls.h"
+#include "error_box.h"
 #include "example_links.h"
 #include "language.h"
 #include "main_window.h"
+#include "open_example.h"
+#include "page_window.h"
 #include "program_icon.h"
 #include "window_placement.h"
 #ifdef TARNWICK_X11_PROBE

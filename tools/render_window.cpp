@@ -35,10 +35,10 @@
 #include <cstdio>
 #include <optional>
 
-#include "context_menu.h"
 #include "controls.h"
 #include "example_files.h"
 #include "example_links.h"
+#include "open_example.h"
 #include "help_window.h"
 #include "language.h"
 #include "main_window.h"

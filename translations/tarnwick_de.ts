@@ -174,10 +174,6 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>%1 The window is unchanged.</source>
-        <translation>%1 Das Fenster bleibt unverändert.</translation>
-    </message>
-    <message>
         <source>This window cannot be saved as an example: it shows population %1, and an example records populations up to %2 only. Nothing was saved.</source>
         <translation>Dieses Fenster kann nicht als Beispiel gespeichert werden: Es zeigt Population %1, und ein Beispiel hält Populationen nur bis %2 fest. Es wurde nichts gespeichert.</translation>
     </message>
@@ -188,6 +184,22 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
     <message>
         <source>Open link…</source>
         <translation>Link öffnen…</translation>
+    </message>
+    <message>
+        <source>A link opens the window in Tarnwick&apos;s web page, and the address of that page is not known. Start Tarnwick with --page-address and the page&apos;s address, as in
+
+tarnwick --page-address https://school.example/tarnwick.html
+
+or write that address in the file %1 as the line
+
+pageAddress=https://school.example/tarnwick.html</source>
+        <translation>Ein Link öffnet das Fenster auf Tarnwicks Webseite, und die Adresse dieser Seite ist nicht bekannt. Starten Sie Tarnwick mit --page-address und der Adresse der Seite, etwa so:
+
+tarnwick --page-address https://school.example/tarnwick.html
+
+oder schreiben Sie diese Adresse in die Datei %1 als Zeile
+
+pageAddress=https://school.example/tarnwick.html</translation>
     </message>
     <message>
         <source>What&apos;s This?</source>
@@ -237,22 +249,6 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
     <message>
         <source>Could not open the link: %1.</source>
         <translation>Der Link konnte nicht geöffnet werden: %1.</translation>
-    </message>
-    <message>
-        <source>A link opens the window in Tarnwick&apos;s web page, and the address of that page is not known. Start Tarnwick with --page-address and the page&apos;s address, as in
-
-tarnwick --page-address https://school.example/tarnwick.html
-
-or write that address in the file %1 as the line
-
-pageAddress=https://school.example/tarnwick.html</source>
-        <translation>Ein Link öffnet das Fenster auf Tarnwicks Webseite, und die Adresse dieser Seite ist nicht bekannt. Starten Sie Tarnwick mit --page-address und der Adresse der Seite, etwa so:
-
-tarnwick --page-address https://school.example/tarnwick.html
-
-oder schreiben Sie diese Adresse in die Datei %1 als Zeile
-
-pageAddress=https://school.example/tarnwick.html</translation>
     </message>
 </context>
 <context>
@@ -629,6 +625,44 @@ pageAddress=https://school.example/tarnwick.html</translation>
     <message>
         <source>it holds no example: nothing follows the # in the address</source>
         <translation>der Link enthält kein Beispiel: in der Adresse folgt nichts auf das #</translation>
+    </message>
+</context>
+<context>
+    <name>OpenExampleText</name>
+    <message>
+        <source>%1 The window is unchanged.</source>
+        <translation>%1 Das Fenster bleibt unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>PageText</name>
+    <message>
+        <source>two genes, one quantitative trait: set each gene&apos;s additive value a, dominance deviation d and allele frequency p, and see at once the genotypic values, the variances and a simulated population of %1.</source>
+        <translation>zwei Gene, ein quantitatives Merkmal: Stellen Sie für jedes Gen den additiven Wert a, die Dominanzabweichung d und die Allelfrequenz p ein und sehen Sie sofort die genotypischen Werte, die Varianzen und eine simulierte Population von %1.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Point at a number for its formula; right-click the window for pictures, the value table and examples.</source>
+        <translation>Zeigen Sie auf eine Zahl, um ihre Formel zu sehen; ein Rechtsklick ins Fenster bietet Bilder, die Wertetabelle und Beispiele.</translation>
+    </message>
+    <message>
+        <source>Touch and hold a number for its formula; hold on for pictures, the value table and examples.</source>
+        <translation>Berühren und halten Sie eine Zahl, um ihre Formel zu sehen; halten Sie länger für Bilder, die Wertetabelle und Beispiele.</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways: upright, the window is too small to touch.</source>
+        <translation>Drehen Sie das Gerät quer: hochkant ist das Fenster zu klein zum Berühren.</translation>
+    </message>
+    <message>
+        <source>The browser did not let the page copy the table. It is selected here: copy it with Ctrl+C.</source>
+        <translation>Der Browser hat der Seite nicht erlaubt, die Tabelle zu kopieren. Sie ist hier markiert: Kopieren Sie sie mit Strg+C.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -174,10 +174,6 @@ Software libre bajo la licencia MIT; usa Qt bajo la LGPL-3.0.</translation>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <source>%1 The window is unchanged.</source>
-        <translation>%1 La ventana no ha cambiado.</translation>
-    </message>
-    <message>
         <source>This window cannot be saved as an example: it shows population %1, and an example records populations up to %2 only. Nothing was saved.</source>
         <translation>Esta ventana no se puede guardar como ejemplo: muestra la población %1, y un ejemplo solo registra poblaciones hasta la %2. No se ha guardado nada.</translation>
     </message>
@@ -188,6 +184,22 @@ Software libre bajo la licencia MIT; usa Qt bajo la LGPL-3.0.</translation>
     <message>
         <source>Open link…</source>
         <translation>Abrir enlace…</translation>
+    </message>
+    <message>
+        <source>A link opens the window in Tarnwick&apos;s web page, and the address of that page is not known. Start Tarnwick with --page-address and the page&apos;s address, as in
+
+tarnwick --page-address https://school.example/tarnwick.html
+
+or write that address in the file %1 as the line
+
+pageAddress=https://school.example/tarnwick.html</source>
+        <translation>Un enlace abre la ventana en la página web de Tarnwick, y no se conoce la dirección de esa página. Inicie Tarnwick con --page-address y la dirección de la página, así:
+
+tarnwick --page-address https://school.example/tarnwick.html
+
+o escriba esa dirección en el archivo %1 como la línea
+
+pageAddress=https://school.example/tarnwick.html</translation>
     </message>
     <message>
         <source>What&apos;s This?</source>
@@ -237,22 +249,6 @@ Software libre bajo la licencia MIT; usa Qt bajo la LGPL-3.0.</translation>
     <message>
         <source>Could not open the link: %1.</source>
         <translation>No se pudo abrir el enlace: %1.</translation>
-    </message>
-    <message>
-        <source>A link opens the window in Tarnwick&apos;s web page, and the address of that page is not known. Start Tarnwick with --page-address and the page&apos;s address, as in
-
-tarnwick --page-address https://school.example/tarnwick.html
-
-or write that address in the file %1 as the line
-
-pageAddress=https://school.example/tarnwick.html</source>
-        <translation>Un enlace abre la ventana en la página web de Tarnwick, y no se conoce la dirección de esa página. Inicie Tarnwick con --page-address y la dirección de la página, así:
-
-tarnwick --page-address https://school.example/tarnwick.html
-
-o escriba esa dirección en el archivo %1 como la línea
-
-pageAddress=https://school.example/tarnwick.html</translation>
     </message>
 </context>
 <context>
@@ -629,6 +625,44 @@ pageAddress=https://school.example/tarnwick.html</translation>
     <message>
         <source>it holds no example: nothing follows the # in the address</source>
         <translation>el enlace no contiene ningún ejemplo: no hay nada después del # en la dirección</translation>
+    </message>
+</context>
+<context>
+    <name>OpenExampleText</name>
+    <message>
+        <source>%1 The window is unchanged.</source>
+        <translation>%1 La ventana no ha cambiado.</translation>
+    </message>
+</context>
+<context>
+    <name>PageText</name>
+    <message>
+        <source>two genes, one quantitative trait: set each gene&apos;s additive value a, dominance deviation d and allele frequency p, and see at once the genotypic values, the variances and a simulated population of %1.</source>
+        <translation>dos genes, un carácter cuantitativo: fije para cada gen el valor aditivo a, la desviación de dominancia d y la frecuencia alélica p, y vea al instante los valores genotípicos, las varianzas y una población simulada de %1.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Point at a number for its formula; right-click the window for pictures, the value table and examples.</source>
+        <translation>Señale un número para ver su fórmula; haga clic derecho en la ventana para imágenes, la tabla de valores y ejemplos.</translation>
+    </message>
+    <message>
+        <source>Touch and hold a number for its formula; hold on for pictures, the value table and examples.</source>
+        <translation>Mantenga pulsado un número para ver su fórmula; siga pulsando para imágenes, la tabla de valores y ejemplos.</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways: upright, the window is too small to touch.</source>
+        <translation>Gire el dispositivo: en vertical, la ventana es demasiado pequeña para tocarla.</translation>
+    </message>
+    <message>
+        <source>The browser did not let the page copy the table. It is selected here: copy it with Ctrl+C.</source>
+        <translation>El navegador no dejó que la página copiara la tabla. Está seleccionada aquí: cópiela con Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

@@ -174,10 +174,6 @@ Logiciel libre sous licence MIT&#xa0;; il utilise Qt sous LGPL-3.0.</translation
         <translation>Aide</translation>
     </message>
     <message>
-        <source>%1 The window is unchanged.</source>
-        <translation>%1 La fenêtre n&apos;a pas changé.</translation>
-    </message>
-    <message>
         <source>This window cannot be saved as an example: it shows population %1, and an example records populations up to %2 only. Nothing was saved.</source>
         <translation>Cette fenêtre ne peut pas être enregistrée comme exemple&#xa0;: elle montre la population %1, et un exemple n&apos;enregistre les populations que jusqu&apos;à %2. Rien n&apos;a été enregistré.</translation>
     </message>
@@ -188,6 +184,22 @@ Logiciel libre sous licence MIT&#xa0;; il utilise Qt sous LGPL-3.0.</translation
     <message>
         <source>Open link…</source>
         <translation>Ouvrir un lien…</translation>
+    </message>
+    <message>
+        <source>A link opens the window in Tarnwick&apos;s web page, and the address of that page is not known. Start Tarnwick with --page-address and the page&apos;s address, as in
+
+tarnwick --page-address https://school.example/tarnwick.html
+
+or write that address in the file %1 as the line
+
+pageAddress=https://school.example/tarnwick.html</source>
+        <translation>Un lien ouvre la fenêtre dans la page web de Tarnwick, et l&apos;adresse de cette page n&apos;est pas connue. Lancez Tarnwick avec --page-address et l&apos;adresse de la page, par exemple&#xa0;:
+
+tarnwick --page-address https://school.example/tarnwick.html
+
+ou écrivez cette adresse dans le fichier %1 sous la forme de la ligne
+
+pageAddress=https://school.example/tarnwick.html</translation>
     </message>
     <message>
         <source>What&apos;s This?</source>
@@ -237,22 +249,6 @@ Logiciel libre sous licence MIT&#xa0;; il utilise Qt sous LGPL-3.0.</translation
     <message>
         <source>Could not open the link: %1.</source>
         <translation>Impossible d&apos;ouvrir le lien&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>A link opens the window in Tarnwick&apos;s web page, and the address of that page is not known. Start Tarnwick with --page-address and the page&apos;s address, as in
-
-tarnwick --page-address https://school.example/tarnwick.html
-
-or write that address in the file %1 as the line
-
-pageAddress=https://school.example/tarnwick.html</source>
-        <translation>Un lien ouvre la fenêtre dans la page web de Tarnwick, et l&apos;adresse de cette page n&apos;est pas connue. Lancez Tarnwick avec --page-address et l&apos;adresse de la page, par exemple&#xa0;:
-
-tarnwick --page-address https://school.example/tarnwick.html
-
-ou écrivez cette adresse dans le fichier %1 sous la forme de la ligne
-
-pageAddress=https://school.example/tarnwick.html</translation>
     </message>
 </context>
 <context>
@@ -629,6 +625,44 @@ pageAddress=https://school.example/tarnwick.html</translation>
     <message>
         <source>it holds no example: nothing follows the # in the address</source>
         <translation>le lien ne contient aucun exemple&#xa0;: rien ne suit le # dans l&apos;adresse</translation>
+    </message>
+</context>
+<context>
+    <name>OpenExampleText</name>
+    <message>
+        <source>%1 The window is unchanged.</source>
+        <translation>%1 La fenêtre n&apos;a pas changé.</translation>
+    </message>
+</context>
+<context>
+    <name>PageText</name>
+    <message>
+        <source>two genes, one quantitative trait: set each gene&apos;s additive value a, dominance deviation d and allele frequency p, and see at once the genotypic values, the variances and a simulated population of %1.</source>
+        <translation>deux gènes, un caractère quantitatif : réglez pour chaque gène la valeur additive a, l&apos;écart de dominance d et la fréquence allélique p, et voyez aussitôt les valeurs génotypiques, les variances et une population simulée de %1.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Point at a number for its formula; right-click the window for pictures, the value table and examples.</source>
+        <translation>Pointez un nombre pour voir sa formule ; un clic droit dans la fenêtre donne les images, le tableau des valeurs et les exemples.</translation>
+    </message>
+    <message>
+        <source>Touch and hold a number for its formula; hold on for pictures, the value table and examples.</source>
+        <translation>Touchez un nombre et maintenez le doigt pour voir sa formule ; maintenez plus longtemps pour les images, le tableau des valeurs et les exemples.</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways: upright, the window is too small to touch.</source>
+        <translation>Tournez l&apos;appareil à l&apos;horizontale : à la verticale, la fenêtre est trop petite pour être touchée.</translation>
+    </message>
+    <message>
+        <source>The browser did not let the page copy the table. It is selected here: copy it with Ctrl+C.</source>
+        <translation>Le navigateur n&apos;a pas laissé la page copier le tableau. Il est sélectionné ici : copiez-le avec Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

@@ -174,10 +174,6 @@ Software livre sob a licença MIT; usa o Qt sob a LGPL-3.0.</translation>
         <translation>Ajuda</translation>
     </message>
     <message>
-        <source>%1 The window is unchanged.</source>
-        <translation>%1 A janela não foi alterada.</translation>
-    </message>
-    <message>
         <source>This window cannot be saved as an example: it shows population %1, and an example records populations up to %2 only. Nothing was saved.</source>
         <translation>Esta janela não pode ser salva como exemplo: ela mostra a população %1, e um exemplo registra populações somente até %2. Nada foi salvo.</translation>
     </message>
@@ -188,6 +184,22 @@ Software livre sob a licença MIT; usa o Qt sob a LGPL-3.0.</translation>
     <message>
         <source>Open link…</source>
         <translation>Abrir link…</translation>
+    </message>
+    <message>
+        <source>A link opens the window in Tarnwick&apos;s web page, and the address of that page is not known. Start Tarnwick with --page-address and the page&apos;s address, as in
+
+tarnwick --page-address https://school.example/tarnwick.html
+
+or write that address in the file %1 as the line
+
+pageAddress=https://school.example/tarnwick.html</source>
+        <translation>Um link abre a janela na página web do Tarnwick, e o endereço dessa página não é conhecido. Inicie o Tarnwick com --page-address e o endereço da página, como em
+
+tarnwick --page-address https://school.example/tarnwick.html
+
+ou escreva esse endereço no arquivo %1 como a linha
+
+pageAddress=https://school.example/tarnwick.html</translation>
     </message>
     <message>
         <source>What&apos;s This?</source>
@@ -237,22 +249,6 @@ Software livre sob a licença MIT; usa o Qt sob a LGPL-3.0.</translation>
     <message>
         <source>Could not open the link: %1.</source>
         <translation>Não foi possível abrir o link: %1.</translation>
-    </message>
-    <message>
-        <source>A link opens the window in Tarnwick&apos;s web page, and the address of that page is not known. Start Tarnwick with --page-address and the page&apos;s address, as in
-
-tarnwick --page-address https://school.example/tarnwick.html
-
-or write that address in the file %1 as the line
-
-pageAddress=https://school.example/tarnwick.html</source>
-        <translation>Um link abre a janela na página web do Tarnwick, e o endereço dessa página não é conhecido. Inicie o Tarnwick com --page-address e o endereço da página, como em
-
-tarnwick --page-address https://school.example/tarnwick.html
-
-ou escreva esse endereço no arquivo %1 como a linha
-
-pageAddress=https://school.example/tarnwick.html</translation>
     </message>
 </context>
 <context>
@@ -629,6 +625,44 @@ pageAddress=https://school.example/tarnwick.html</translation>
     <message>
         <source>it holds no example: nothing follows the # in the address</source>
         <translation>o link não contém exemplo: nada vem depois do # no endereço</translation>
+    </message>
+</context>
+<context>
+    <name>OpenExampleText</name>
+    <message>
+        <source>%1 The window is unchanged.</source>
+        <translation>%1 A janela não foi alterada.</translation>
+    </message>
+</context>
+<context>
+    <name>PageText</name>
+    <message>
+        <source>two genes, one quantitative trait: set each gene&apos;s additive value a, dominance deviation d and allele frequency p, and see at once the genotypic values, the variances and a simulated population of %1.</source>
+        <translation>dois genes, um caráter quantitativo: defina para cada gene o valor aditivo a, o desvio de dominância d e a frequência alélica p, e veja na hora os valores genotípicos, as variâncias e uma população simulada de %1.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Point at a number for its formula; right-click the window for pictures, the value table and examples.</source>
+        <translation>Aponte para um número para ver sua fórmula; clique com o botão direito na janela para imagens, a tabela de valores e exemplos.</translation>
+    </message>
+    <message>
+        <source>Touch and hold a number for its formula; hold on for pictures, the value table and examples.</source>
+        <translation>Toque e segure um número para ver sua fórmula; continue segurando para imagens, a tabela de valores e exemplos.</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways: upright, the window is too small to touch.</source>
+        <translation>Vire o aparelho de lado: em pé, a janela fica pequena demais para tocar.</translation>
+    </message>
+    <message>
+        <source>The browser did not let the page copy the table. It is selected here: copy it with Ctrl+C.</source>
+        <translation>O navegador não deixou a página copiar a tabela. Ela está selecionada aqui: copie-a com Ctrl+C.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>

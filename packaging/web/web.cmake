@@ -1,7 +1,8 @@
 # The program as a web page (`make web`): built with Debian's emscripten
 # against the static Qt for WebAssembly that ../cross-qt.sh web makes, and
 # installed as one folder of static files: the page (tarnwick.html), the
-# program (tarnwick.js, tarnwick.wasm), the help page and the licences.
+# program (tarnwick.js, tarnwick.wasm, and each compressed beforehand), the
+# help page and the licences.
 
 # The helpers of Qt's own toolchain file for WebAssembly, which this build
 # does without (it takes emscripten's directly): qt_add_executable compares
@@ -12,6 +13,10 @@ include(${Qt6_DIR}/QtPublicWasmToolchainHelpers.cmake)
 # reports one that escapes an event handler).
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions "SHELL:-s DISABLE_EXCEPTION_CATCHING=0" "SHELL:-s ALLOW_MEMORY_GROWTH=1")
+# The linked program optimised for size (after the build type's -O3, which
+# the program's own code is compiled with): 0.7 MB smaller, a scroll-bar
+# step no slower. -Oz is 0.1 MB smaller still, but made a step slower.
+add_link_options(-Os)
 # No asyncify (-sASYNCIFY), which Qt's nested event loops need
 # (QDialog::exec): in the browser the program's message boxes do not wait,
 # and the browser has file dialogs of its own. It would cost 44% more code
@@ -48,6 +53,18 @@ function(tarnwick_web_program target pngs)
   # libraries ends the link line and has the last word.
   target_link_libraries(${target} PRIVATE -sDISABLE_EXCEPTION_CATCHING=0)
   install(FILES $<TARGET_FILE:${target}> $<TARGET_FILE_DIR:${target}>/${target}.wasm DESTINATION .)
+  # The program's two large files compressed beforehand, beside them, for a
+  # server that sends file.br or file.gz in place of the file to a browser
+  # that takes that encoding: compressed once, as hard as the format allows,
+  # rather than by the server at each request.
+  find_program(TARNWICK_GZIP gzip REQUIRED)
+  find_program(TARNWICK_BROTLI brotli REQUIRED)
+  foreach(file $<TARGET_FILE_NAME:${target}> ${target}.wasm)
+    add_custom_command(TARGET ${target} POST_BUILD WORKING_DIRECTORY $<TARGET_FILE_DIR:${target}>
+                       COMMAND ${TARNWICK_GZIP} -9 -n -k -f ${file}
+                       COMMAND ${TARNWICK_BROTLI} -q 11 -f -o ${file}.br ${file} VERBATIM)
+    install(FILES $<TARGET_FILE_DIR:${target}>/${file}.gz $<TARGET_FILE_DIR:${target}>/${file}.br DESTINATION .)
+  endforeach()
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/web/tarnwick.html DESTINATION .)
   # The program's help pages (help.html and each language's), with what a
   # browser needs more: its encoding, and a width to read it at.

@@ -11,7 +11,6 @@
 #include <optional>
 
 #include "controls.h"
-#include "explain.h"
 #include "explanation_text.h"
 #include "main_window.h"
 

@@ -11,9 +11,11 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <functional>
+#ifdef Q_OS_WASM
+#include <emscripten/val.h>
+#endif
 
 class QString;
-class TForm1;
 struct LoadedExample;
 
 #ifdef Q_OS_WASM
@@ -22,17 +24,11 @@ inline constexpr bool InBrowser = true;
 inline constexpr bool InBrowser = false;
 #endif
 
-// Shows the main window as the page's window, with the example named on
-// the command line (empty for none) opened as the desktop's program opens
-// it (OpenExampleOnStart): the page's screen element (the one Qt paints in)
-// takes the window's size, and the window fills it without the title bar
-// and frame that Qt would draw around it. When the window's first frame is
-// on the page, the page is told (and publishes it as tarnwick.state
-// "shown"). From then on the page's address holds the window's example
-// (example_links.h), rewritten as the window changes without a step of the
-// browser's history each time; a link that the page is given later (its
-// address changed after #) opens in the window.
-void ShowInPage(TForm1& window, const QString& example);
+#ifdef Q_OS_WASM
+// The page's services, its object `tarnwickPage`, for the program's parts
+// that live in the page.
+emscripten::val PageServices();
+#endif
 
 // Puts `text` on the browser's clipboard; where the browser has none or
 // refuses, the page shows the text selected in a box to copy by hand.

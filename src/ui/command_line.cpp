@@ -4,7 +4,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -14,7 +13,13 @@
 #include <utility>
 #include <vector>
 
-#include "context_menu.h"
+#ifdef Q_OS_WIN
+// windows.h first: shellapi.h needs its definitions.
+#include <windows.h>
+#include <io.h>
+#include <shellapi.h>
+#endif
+
 #include "example_files.h"
 #include "example_links.h"
 #include "export.h"
@@ -57,7 +62,23 @@ QString ControlsShown(const QString& text, bool keepLineEnds) {
 // character shown (ControlsShown): the help and the errors hold what the user
 // wrote on the command line, file names and options.
 void Print(std::FILE* stream, const QString& text) {
-  const QByteArray bytes = ControlsShown(text, true).toLocal8Bit();
+  const QString shown = ControlsShown(text, true);
+#ifdef Q_OS_WIN
+  // A console is given the text as UTF-16, which it shows whole; a pipe or a
+  // file is given UTF-8. The ANSI code page would turn every character it
+  // lacks (most of the world's letters, in a file's name) into "?".
+  std::fflush(stream);
+  const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  DWORD mode = 0, written = 0;
+  if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
+    WriteConsoleW(handle, reinterpret_cast<const wchar_t*>(shown.utf16()), static_cast<DWORD>(shown.size()), &written,
+                  nullptr);
+    return;
+  }
+  const QByteArray bytes = shown.toUtf8();
+#else
+  const QByteArray bytes = shown.toLocal8Bit();
+#endif
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
   std::fflush(stream);
 }
@@ -115,14 +136,36 @@ constexpr ToolkitOption ToolkitOptions[] = {
     {"dograb", false, false},
 };
 
+// The arguments as text. On Windows argv holds them in the ANSI code page,
+// which has no place for most of the world's letters: a file named in Greek
+// on a Western system would arrive as "?????". There each argument is taken
+// from the command line's own UTF-16 text instead, where it is the one that
+// argv holds (argv may be the caller's own, not the process's).
+QStringList ArgumentsAsText(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+#ifdef Q_OS_WIN
+  int count = 0;
+  if (wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+    for (int i = 0; i < std::min(argc, count); ++i) {
+      const QString argument = QString::fromWCharArray(wide[i]);
+      if (argument.toLocal8Bit() == QByteArray(argv[i])) arguments[i] = argument;
+    }
+    LocalFree(wide);
+  }
+#endif
+  return arguments;
+}
+
 // The command line without the toolkit's options and their values. Qt takes
 // them wherever they stand, even after "--", whether or not the platform in
 // use has any use for them (-display with -platform offscreen), so they are
 // never Tarnwick's.
 QStringList WithoutToolkitOptions(int argc, char** argv) {
+  const QStringList given = ArgumentsAsText(argc, argv);
   QStringList arguments;
   for (int i = 0; i < argc; ++i) {
-    const QString argument = QString::fromLocal8Bit(argv[i]);
+    const QString& argument = given[i];
     if (i > 0 && argument.startsWith(QLatin1Char('-'))) {
       const QString word = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
       const auto toolkits = std::find_if(std::begin(ToolkitOptions), std::end(ToolkitOptions), [&](const auto& option) {
@@ -318,13 +361,4 @@ int WriteExampleFiles(const CommandLine& command, int argc, char** argv) {
 void PrintProgramError(const QString& message) {
   // One line, whatever the message quotes.
   Print(stderr, QStringLiteral("tarnwick: %1\n").arg(ControlsShown(message, false)));
-}
-
-void OpenExampleOnStart(TForm1& form, const QString& path) {
-  const LoadedExample loaded = LoadNamedExample(path);
-  if (loaded.example) {
-    form.ShowExample(*loaded.example);
-    return;
-  }
-  QTimer::singleShot(0, &form, [&form, error = loaded.error] { ReportExampleFault(&form, error); });
 }

@@ -53,9 +53,3 @@ int WriteExampleFiles(const CommandLine& command, int argc, char** argv);
 // One line on standard error: the program's name and `message`, as the
 // program reports what went wrong before or without a window.
 void PrintProgramError(const QString& message);
-
-// Opens the example named on the command line in a window not yet shown (a
-// file, or a link: IsExampleLink in example_link.h); a file or link that
-// cannot be opened is reported in a message box over the window
-// once it shows, and the window stays as it started.
-void OpenExampleOnStart(TForm1& form, const QString& path);

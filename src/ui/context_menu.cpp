@@ -15,11 +15,13 @@
 
 #include "browser_page.h"
 #include "controls.h"
+#include "error_box.h"
 #include "example_files.h"
 #include "example_links.h"
 #include "file_dialog_settings.h"
 #include "help_window.h"
 #include "main_window.h"
+#include "open_example.h"
 #include "population_csv.h"
 
 namespace {
@@ -114,22 +116,12 @@ void SaveExample(TForm1& form) {
          ExampleFilter(), QString::fromLatin1(ExampleSuffix), example, SavedName(Saved::Example));
 }
 
-// Brings the window into the state of `loaded`, or else reports its fault.
-bool ShowLoaded(TForm1& form, const LoadedExample& loaded) {
-  if (!loaded.example) {
-    ReportExampleFault(&form, loaded.error);
-    return false;
-  }
-  form.ShowExample(*loaded.example);
-  return true;
-}
-
 void OpenExample(TForm1& form) {
   if constexpr (InBrowser) {
     // The page's file picker; the example comes later, and only when the
     // user picks a file.
     PickExampleInPage([window = QPointer<TForm1>(&form)](const LoadedExample& loaded) {
-      if (window) ShowLoaded(*window, loaded);
+      if (window) ShowLoadedExample(*window, loaded);
     });
   } else {
     const FileDialogSettingsGuard keepNoSettings;
@@ -151,6 +143,28 @@ void CopyTable(TForm1& form) {
   else
     QApplication::clipboard()->setText(text);
 }
+
+// "Copy link to this window": the link on the clipboard, or where no page
+// is known, a message box that says how to name one.
+void CopyWindowLink(TForm1& form) {
+  const QString link = WindowLink(form);
+  if (link.isEmpty()) {
+    ShowError(&form, ContextMenuText::tr("A link opens the window in Tarnwick's web page, and the address of that "
+                                         "page is not known. Start Tarnwick with --page-address and the page's "
+                                         "address, as in\n\ntarnwick --page-address "
+                                         "https://school.example/tarnwick.html\n\nor write that address in the "
+                                         "file %1 as the line\n\npageAddress=https://school.example/tarnwick.html")
+                            .arg(QDir::toNativeSeparators(PageAddressSettingsFile())));
+    return;
+  }
+  if constexpr (InBrowser)
+    CopyTextInPage(link);
+  else
+    QApplication::clipboard()->setText(link);
+}
+
+// "Open link…": the link on the clipboard opened, as OpenExampleLink.
+void OpenLinkFromClipboard(TForm1& form) { OpenExampleLink(form, QApplication::clipboard()->text()); }
 
 // ------------------------------------------------------------ opening
 
@@ -258,38 +272,9 @@ void AddWindowActions(QMenu& menu, TForm1& form, PictureArea area) {
   menu.addAction(ContextMenuText::tr("Help"), [f] { ShowHelp(*f); });
 }
 
-bool OpenExampleFile(TForm1& form, const QString& path) { return ShowLoaded(form, LoadExampleFile(path)); }
-
 bool SaveAndReport(QWidget* parent, const QString& path, const QByteArray& bytes,
                    const QString& what) {
   const std::optional<QString> error = SaveWholeFile(path, bytes, what);
   if (error) ShowError(parent, *error);
   return !error;
-}
-
-void ReportExampleFault(QWidget* parent, const QString& error) {
-  ShowError(parent, ContextMenuText::tr("%1 The window is unchanged.").arg(error));
-}
-
-void ShowError(QWidget* parent, const QString& text) {
-  // The text holds what came from outside: a file's name, a key or a value
-  // of it, an address. It is shown as it is written, never as markup, and a
-  // link in it is only text.
-  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Tarnwick"), text, QMessageBox::Ok, parent);
-  box->setTextFormat(Qt::PlainText);
-  if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) label->setOpenExternalLinks(false);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  if constexpr (InBrowser) {
-    // A browser's page cannot wait in a nested event loop: the box blocks
-    // the program's windows as on the desktop, but the caller goes on.
-    box->setWindowModality(Qt::ApplicationModal);
-    // The browser's Qt gives the activation back to no window when the box
-    // closes: the window behind it takes it back, and with it its focus,
-    // as a desktop's window manager gives it.
-    if (parent != nullptr)
-      QObject::connect(box, &QDialog::finished, parent, [parent] { parent->window()->activateWindow(); });
-    box->show();
-  } else {
-    box->exec();
-  }
 }

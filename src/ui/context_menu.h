@@ -35,23 +35,6 @@ void OpenContextMenuByTouch(TForm1& form, QPoint globalPos);
 //   browser, whose address opens links), a separator, "Help".
 void AddWindowActions(QMenu& menu, TForm1& form, PictureArea area);
 
-// Brings the window into the state of the example file at `path`; when the
-// file cannot be read or is not an example, shows one message box over the
-// window that names the file and the fault, and leaves the window as it
-// was. Returns whether the example was opened.
-bool OpenExampleFile(TForm1& form, const QString& path);
-
-// The one message box for an example that could not be opened: `error`
-// from LoadExampleFile, and that the window is unchanged.
-void ReportExampleFault(QWidget* parent, const QString& error);
-
-// The program's one kind of message box: an error, titled Tarnwick, over
-// `parent`, with an OK button. `text` is shown as plain text, whatever it
-// holds: no markup is read in it and no link opens. It blocks the program's
-// windows until the user closes it; on the desktop the call returns only
-// then.
-void ShowError(QWidget* parent, const QString& text);
-
 // Saves `bytes` at `path` (see SaveWholeFile); when that fails, shows one
 // message box over `parent` that says what failed and where. Returns whether
 // the file was saved.

@@ -1,7 +1,5 @@
 #include "example_links.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
@@ -10,7 +8,6 @@
 #include <string_view>
 
 #include "browser_page.h"
-#include "context_menu.h"
 #include "example_link.h"
 #include "main_window.h"
 #include "model_texts.h"
@@ -76,32 +73,3 @@ LoadedExample ReadLink(const QString& link) {
 LoadedExample LoadNamedExample(const QString& named) {
   return IsExampleLink(named.toStdString()) ? ReadLink(named) : LoadExampleFile(named);
 }
-
-bool OpenExampleLink(TForm1& form, const QString& link) {
-  const LoadedExample loaded = ReadLink(link);
-  if (!loaded.example) {
-    ReportExampleFault(&form, loaded.error);
-    return false;
-  }
-  form.ShowExample(*loaded.example);
-  return true;
-}
-
-void CopyWindowLink(TForm1& form) {
-  const QString link = WindowLink(form);
-  if (link.isEmpty()) {
-    ShowError(&form, ExampleLinksText::tr("A link opens the window in Tarnwick's web page, and the address of that "
-                                          "page is not known. Start Tarnwick with --page-address and the page's "
-                                          "address, as in\n\ntarnwick --page-address "
-                                          "https://school.example/tarnwick.html\n\nor write that address in the "
-                                          "file %1 as the line\n\npageAddress=https://school.example/tarnwick.html")
-                             .arg(QDir::toNativeSeparators(PageAddressSettingsFile())));
-    return;
-  }
-  if constexpr (InBrowser)
-    CopyTextInPage(link);
-  else
-    QApplication::clipboard()->setText(link);
-}
-
-void OpenLinkFromClipboard(TForm1& form) { OpenExampleLink(form, QApplication::clipboard()->text()); }

@@ -34,15 +34,3 @@ LoadedExample ReadLink(const QString& link);
 // What a command line names: a link to a window (IsExampleLink), read as
 // ReadLink reads it, or else an example file, read as LoadExampleFile does.
 LoadedExample LoadNamedExample(const QString& named);
-
-// Brings the window into the state of the link's example; when the link
-// holds none, shows one message box as for a bad file and leaves the window
-// as it was. Returns whether the example was opened.
-bool OpenExampleLink(TForm1& form, const QString& link);
-
-// "Copy link to this window": the link on the clipboard, or where no page
-// is known, a message box that says how to name one.
-void CopyWindowLink(TForm1& form);
-
-// "Open link…": the link on the clipboard opened, as OpenExampleLink.
-void OpenLinkFromClipboard(TForm1& form);

@@ -78,8 +78,6 @@ class Explainer : public QObject {
 
 }  // namespace
 
-Locus CurrentGene(const TForm1& form) { return form.Gene->ItemIndex() + 1; }
-
 QString ToolTipText(const TForm1& form, const QWidget* control, QPoint pos) {
   const QString name = control->objectName();
   const Locus gene = CurrentGene(form);

@@ -34,7 +34,3 @@ QString ToolTipText(const TForm1& form, const QWidget* control, QPoint pos);
 // click or a key), with no time limit: what a touch and hold asks for.
 // Returns whether the place has a tooltip.
 bool ShowToolTipUntilHidden(TForm1& form, QPoint globalPos);
-
-// The current gene that the explanations describe: the one chosen in the
-// window's list.
-Locus CurrentGene(const TForm1& form);

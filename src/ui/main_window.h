@@ -103,7 +103,7 @@ class TForm1 : public QWidget, public ExportedWindow {
   QRect HistogramRect() const override;
   ShownTable TableTexts() const override;
 
-  // The window as an example (window_as_example.cpp), with the generator
+  // The window as an example (main_window.cpp), with the generator
   // state from which its population was drawn; and the window brought into
   // the state of an example without drawing any population but the
   // example's own.
@@ -168,3 +168,7 @@ class TForm1 : public QWidget, public ExportedWindow {
   void RefreshAll();
   void StoreBarValue(const BarEncoding& encoding, int position);
 };
+
+// The current gene, the one chosen in the window's list, which the value
+// table and the explanations describe.
+Locus CurrentGene(const TForm1& form);

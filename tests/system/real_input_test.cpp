@@ -31,7 +31,7 @@
 #include <thread>
 #include <vector>
 
-#include "context_menu.h"
+#include "open_example.h"
 #include "fresh_window.h"
 #include "help/tooltip_texts.h"
 #include "main_window.h"

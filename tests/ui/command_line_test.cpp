@@ -2,6 +2,7 @@
 // files written from an example are the bytes of the window's menu items;
 // errors give one line and a non-zero status.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -180,12 +181,23 @@ TEST_F(CommandLine, ErrorsGiveOneLineAndAStatus) {
       {"the example by a hard link", {"--example", good.fileName(), "--save-population", Path("hard.tarnwick")}, 2,
        overExample("--save-population", Path("hard.tarnwick"))},
   });
+#else
+  // Windows' names are the same in any letter case.
+  cases.insert(cases.end(), {
+      {"the table over the example in capitals",
+       {"--example", good.fileName(), "--save-table", Path("GOOD.TARNWICK")}, 2,
+       overExample("--save-table", Path("GOOD.TARNWICK"))},
+      {"both into one file in two letter cases, not there yet",
+       {"--example", good.fileName(), "--save-population", Path("out"), "--save-table", Path("OUT")}, 2,
+       "tarnwick: --save-population and --save-table name one file, " + Path("OUT") +
+           ": give each its own\nTry 'tarnwick --help'"},
+  });
 #endif
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const Outcome run = Tarnwick(c.arguments);
     EXPECT_EQ(run.status, c.status);
-    const QString error = QString::fromLocal8Bit(run.err);
+    const QString error = QString::fromUtf8(run.err);
     EXPECT_TRUE(error.startsWith(c.error)) << error.toStdString();
     if (c.status == 1) {
       EXPECT_EQ(error.count(QLatin1Char('\n')), 1) << error.toStdString();
@@ -303,6 +315,33 @@ TEST_F(CommandLine, SpeaksTheLanguageItIsGiven) {
     EXPECT_EQ(run.out, QByteArray());
     EXPECT_FALSE(QFile::exists(Path("out.tsv")));
   }
+}
+
+// Without --language the program speaks the system's language: the one that
+// the run's locale names (English in the C locale; ctest runs this once more
+// in German with --system_language=de). The program inherits the run's
+// locale, without LANGUAGE, which would name a language of its own; on
+// Windows the locale is the user's, which wine takes from LC_ALL.
+TEST_F(CommandLine, SpeaksTheSystemsLanguage) {
+  QString language = QStringLiteral("en");
+  const QString flag = QStringLiteral("--system_language=");
+  for (const QString& argument : QCoreApplication::arguments())
+    if (argument.startsWith(flag)) language = argument.mid(flag.size());
+  SCOPED_TRACE(language.toStdString());
+  QString helpLine = QStringLiteral("Shows this help and exits.");
+  if (language != QLatin1String("en")) {
+    QTranslator translation;
+    ASSERT_TRUE(translation.load(QStringLiteral("tarnwick_") + language, QStringLiteral(":/translations")));
+    helpLine = translation.translate("CommandLineText", "Shows this help and exits.");
+    ASSERT_FALSE(helpLine.isEmpty());
+  }
+  const QByteArray saved = qgetenv("LANGUAGE");
+  qunsetenv("LANGUAGE");
+  const Outcome help = Tarnwick({"--help"});
+  if (!saved.isNull()) qputenv("LANGUAGE", saved);
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(QString::fromUtf8(help.out).simplified().contains(helpLine))
+      << help.out.toStdString() << "\nlacks " << helpLine.toStdString();
 }
 
 // The help, the version and the errors go through the translator: with one

@@ -23,6 +23,7 @@
 #endif
 
 #include "context_menu.h"
+#include "open_example.h"
 #include "dialog_answers.h"
 #include "example_files.h"
 #include "export.h"

@@ -37,6 +37,7 @@
 #include "example_files.h"
 #include "example_link.h"
 #include "example_links.h"
+#include "open_example.h"
 #include "export.h"
 #include "population_csv.h"
 #include "fresh_window.h"
@@ -285,7 +286,13 @@ TEST_F(Examples, BadFilesChangeNothingAndNameTheFileAndTheFault) {
 // no link in it opens.
 TEST_F(Examples, NamesAndKeysFromTheFileAreShownAsText) {
   const QString markup = QStringLiteral("<h1>BIG<a href=https:evil.example>");
+#ifdef Q_OS_WIN
+  // Windows allows none of < > : in a file's name, but the name still comes
+  // as it is from a command line, where it names no file.
+  const QString named = folder.filePath(markup + QStringLiteral("Click to repair.tarnwick"));
+#else
   const QString named = Write(folder, markup + QStringLiteral("Click to repair.tarnwick"), "not an example\n");
+#endif
   std::string text = ExampleFileBytes(*form).toStdString();
   text.insert(text.find("\"version\"") + 1, markup.toStdString() + "\": 1,\n  \"");
   const QString keyed = Write(folder, "key.tarnwick", QByteArray::fromStdString(text));
@@ -432,16 +439,25 @@ class Links : public FreshWindow {
  protected:
   void SetUp() override {
     FreshWindow::SetUp();
+#ifndef Q_OS_WIN
     // The settings are read from a folder of the test's own.
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+#endif
   }
   void TearDown() override {
     UsePageAddress({});
+#ifdef Q_OS_WIN
+    if (wroteSettings) QFile::remove(PageAddressSettingsFile());
+#else
     qunsetenv("XDG_CONFIG_HOME");
+#endif
     FreshWindow::TearDown();
   }
 
   QTemporaryDir config;
+  // Windows keeps the settings in the user's local application data, which
+  // no variable moves: a test that writes them there removes them again.
+  bool wroteSettings = false;
   const QString page = QStringLiteral("https://school.example/genetics/tarnwick.html");
 };
 
@@ -523,12 +539,21 @@ TEST_F(Links, TheContextMenuCopiesAndOpensThem) {
   ASSERT_EQ(explained.size(), 1);
   EXPECT_TRUE(explained[0].contains("tarnwick --page-address https://")) << explained[0].toStdString();
   EXPECT_TRUE(explained[0].contains(QDir::toNativeSeparators(PageAddressSettingsFile()))) << explained[0].toStdString();
-  EXPECT_TRUE(PageAddressSettingsFile().startsWith(config.path()));
+#ifdef Q_OS_WIN
+  EXPECT_EQ(QDir::toNativeSeparators(PageAddressSettingsFile()),
+            qEnvironmentVariable("LOCALAPPDATA") + QStringLiteral("\\Tarnwick\\tarnwick.ini"));
+#else
+  EXPECT_EQ(PageAddressSettingsFile(), config.filePath(QStringLiteral("Tarnwick/tarnwick.ini")));
+#endif
 
   // The setting, which the program only reads.
   ASSERT_TRUE(QDir().mkpath(QFileInfo(PageAddressSettingsFile()).absolutePath()));
-  Write(config, PageAddressSettingsFile().mid(config.path().size() + 1),
-        "[General]\npageAddress=http://localhost:8000/tarnwick.html\n");
+  {
+    QFile settings(PageAddressSettingsFile());
+    ASSERT_TRUE(settings.open(QIODevice::NewOnly)) << "a setting of the user's own is in the way";
+    wroteSettings = true;
+    settings.write("[General]\npageAddress=http://localhost:8000/tarnwick.html\n");
+  }
   EXPECT_EQ(copy(), std::pair(QStringLiteral("http://localhost:8000/tarnwick.html#") + fragment, QStringList()));
   // The command line's page comes first.
   UsePageAddress(page + "#old");

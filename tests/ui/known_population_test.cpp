@@ -17,14 +17,15 @@
 
 #include "fresh_window.h"
 #include "main_window.h"
+#include "open_example.h"
 #include "population_csv.h"
 
 namespace {
 
 using KnownPopulation = FreshWindow;
 
-std::string ExpectedCsv() {
-  QFile file(QStringLiteral(":/known_population.csv"));
+std::string ExpectedCsv(const char* resource = ":/known_population.csv") {
+  QFile file(QString::fromLatin1(resource));
   if (!file.open(QIODevice::ReadOnly)) return {};
   return file.readAll().toStdString();
 }
@@ -71,6 +72,19 @@ TEST_F(KnownPopulation, FixedActionsGiveTheKnownCsv) {
   ASSERT_TRUE(form->gB12->Checked());
   const std::string expected = ExpectedCsv();
   ASSERT_FALSE(expected.empty()) << "the resource :/known_population.csv is missing";
+  const std::string actual = PopulationCsv(form->PopulationsDrawn());
+  EXPECT_TRUE(actual == expected) << FirstDifference(actual, expected);
+}
+
+// A link made on Linux, as a teacher hands it out: a window of Gene B, away
+// from its start, at its 37th population. Every platform that opens it must
+// show that population, whose CSV is tests/data/link_population.csv.
+TEST_F(KnownPopulation, AKnownLinkOpensToTheKnownCsv) {
+  ASSERT_TRUE(OpenExampleLink(*form, QStringLiteral("https://school.example/genetics/tarnwick.html"
+                                                    "#v=1&gene=B&a=40,12&d=65,30&p=20,71&res=7&scale=6&show=B:A1A2&pop=37")));
+  ASSERT_EQ(form->PopulationsDrawn(), 37);
+  const std::string expected = ExpectedCsv(":/link_population.csv");
+  ASSERT_FALSE(expected.empty()) << "the resource :/link_population.csv is missing";
   const std::string actual = PopulationCsv(form->PopulationsDrawn());
   EXPECT_TRUE(actual == expected) << FirstDifference(actual, expected);
 }

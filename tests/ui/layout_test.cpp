@@ -35,6 +35,11 @@ class LayoutTest : public ::testing::Test {
 
 // ------------------------------------------------------------ the table
 
+// The layout as the design gives it, written out here in the design's own
+// forms: the window's and each panel's rows, the grid of the genotypic
+// table, the table of allele circles, and the sizes that every control of
+// a kind shares.
+
 struct Expected {
   QWidget* (*member)(TForm1&);
   const char* name;
@@ -45,143 +50,213 @@ struct Expected {
 
 #define M(x) [](TForm1& f) -> QWidget* { return f.x; }, #x
 
-// Window-level controls and panel contents in the order of the layout's rows.
-const std::vector<Expected>& Layout() {
-  static const std::vector<Expected> rows = {
-      {M(Panel5), "TPanel", "", {0, 0, 145, 153}},
-      {M(Panel3), "TPanel", "", {243, 0, 243, 155}},
-      {M(Panel6), "TPanel", "", {258, 155, 97, 105}},
-      {M(Panel4), "TPanel", "", {145, 0, 98, 153}},
-      {M(Panel1), "TPanel", "", {0, 155, 255, 281}},
-      {M(Panel7), "TPanel", "", {258, 289, 97, 146}},
-      {M(Panel8), "TPanel", "", {359, 156, 255, 226}},
-      {M(Panel9), "TPanel", "", {487, 0, 127, 155}},
-      {M(TrackBar1), "TTrackBar", "", {360, 406, 257, 17}},
-      {M(minLabel), "TLabel", "", {384, 384, 14, 20}},
-      {M(Label31), "TLabel", "", {487, 385, 9, 20}},
-      {M(maxLabel), "TLabel", "", {584, 385, 18, 20}},
-      {M(Label33), "TLabel", "", {364, 422, 6, 13}},
-      {M(Label16), "TLabel", "", {425, 423, 119, 13}},
-      {M(Label34), "TLabel", "", {599, 423, 12, 13}},
+// Every value box is 36 x 21 pixels; every allele circle 8 x 8.
+constexpr int BoxWidth = 36, BoxHeight = 21, CircleSize = 8;
 
-      {M(Label8), "TLabel", "Panel5", {7, 6, 115, 20}},
-      {M(Label25), "TLabel", "Panel5", {6, 76, 6, 13}},
-      {M(Label28), "TLabel", "Panel5", {7, 100, 6, 13}},
-      {M(Label29), "TLabel", "Panel5", {8, 129, 6, 13}},
-      {M(Gene), "TListBox", "Panel5", {26, 37, 81, 31}},
-      {M(aBar), "TScrollBar", "Panel5", {16, 79, 121, 9}},
-      {M(dBar), "TScrollBar", "Panel5", {16, 103, 121, 9}},
-      {M(pBar), "TScrollBar", "Panel5", {16, 133, 121, 9}},
+// The circle table: each genotype a pair of allele circles, A1 red and A2
+// white. Over the genotypic table and under the plot a pair stands one
+// circle above the other (the heterozygote twice, in both orders); beside
+// the filter buttons side by side. Genotypes run A2A2, A1A2, A1A1.
+struct Circle {
+  QWidget* (*member)(TForm1&);
+  const char* name;
+  const char* parent;
+  int left, top;
+  bool red;
+};
 
-      {M(Shape15), "TShape", "Panel4", {22, 43, 8, 8}},
-      {M(Shape16), "TShape", "Panel4", {64, 43, 8, 8}},
-      {M(Label7), "TLabel", "Panel4", {4, 2, 38, 20}},
-      {M(Label23), "TLabel", "Panel4", {6, 19, 83, 20}},
-      {M(Label15), "TLabel", "Panel4", {7, 93, 45, 20}},
-      {M(Label12), "TLabel", "Panel4", {4, 77, 56, 20}},
-      {M(Label27), "TLabel", "Panel4", {64, 110, 6, 13}},
-      {M(Label26), "TLabel", "Panel4", {23, 110, 6, 13}},
-      {M(p1Box), "TEdit", "Panel4", {48, 54, 36, 21}},
-      {M(p2Box), "TEdit", "Panel4", {8, 54, 36, 21}},
-      {M(dlabel), "TEdit", "Panel4", {48, 124, 36, 21}},
-      {M(alabel), "TEdit", "Panel4", {8, 124, 36, 21}},
-
-      {M(Label5), "TLabel", "Panel3", {4, 32, 58, 13}},
-      {M(Label13), "TLabel", "Panel3", {4, 57, 32, 13}},
-      {M(Label14), "TLabel", "Panel3", {3, 81, 66, 13}},
-      {M(Label18), "TLabel", "Panel3", {2, 104, 69, 13}},
-      {M(Label19), "TLabel", "Panel3", {2, 117, 58, 13}},
-      {M(Label20), "TLabel", "Panel3", {2, 130, 94, 13}},
-      {M(Shape17), "TShape", "Panel3", {92, 10, 8, 8}},
-      {M(Shape18), "TShape", "Panel3", {92, 19, 8, 8}},
-      {M(Shape19), "TShape", "Panel3", {128, 10, 8, 8}},
-      {M(Shape20), "TShape", "Panel3", {128, 19, 8, 8}},
-      {M(Shape21), "TShape", "Panel3", {137, 19, 8, 8}},
-      {M(Shape22), "TShape", "Panel3", {137, 10, 8, 8}},
-      {M(Shape23), "TShape", "Panel3", {170, 19, 8, 8}},
-      {M(Shape24), "TShape", "Panel3", {170, 10, 8, 8}},
-      {M(Label24), "TLabel", "Panel3", {202, 10, 24, 13}},
-      {M(Bevel1), "TBevel", "Panel3", {195, 7, 42, 132}},
-      {M(Label1), "TLabel", "Panel3", {4, 4, 72, 20}},
-      {M(Shape34), "TShape", "Panel3", {40, 62, 5, 5}},
-      {M(Shape37), "TShape", "Panel3", {71, 85, 5, 5}},
-      {M(a2a2Box), "TEdit", "Panel3", {78, 28, 36, 21}},
-      {M(a1a2Box), "TEdit", "Panel3", {118, 28, 36, 21}},
-      {M(a1a1Box), "TEdit", "Panel3", {156, 28, 36, 21}},
-      {M(PPopBox), "TEdit", "Panel3", {197, 28, 36, 21}},
-      {M(minusaBox), "TEdit", "Panel3", {78, 53, 36, 21}},
-      {M(dBox), "TEdit", "Panel3", {118, 53, 36, 21}},
-      {M(plusaBox), "TEdit", "Panel3", {156, 53, 36, 21}},
-      {M(totvalBox), "TEdit", "Panel3", {197, 53, 36, 21}},
-      {M(meanminusaBox), "TEdit", "Panel3", {78, 79, 36, 21}},
-      {M(meandBox), "TEdit", "Panel3", {118, 79, 36, 21}},
-      {M(meanplusaBox), "TEdit", "Panel3", {156, 79, 36, 21}},
-      {M(GPopBox), "TEdit", "Panel3", {197, 78, 36, 21}},
-      {M(gfminaBox), "TEdit", "Panel3", {78, 110, 36, 21}},
-      {M(gfdBox), "TEdit", "Panel3", {118, 110, 36, 21}},
-      {M(gfplusaBox), "TEdit", "Panel3", {156, 110, 36, 21}},
-      {M(GPPopBox), "TEdit", "Panel3", {197, 109, 36, 21}},
-
-      {M(proSpecVarlabel), "TLabel", "Panel9", {53, 119, 21, 13}},
-      {M(Label2), "TLabel", "Panel9", {8, 5, 63, 20}},
-      {M(Label3), "TLabel", "Panel9", {44, 40, 7, 13}},
-      {M(Label4), "TLabel", "Panel9", {91, 40, 7, 13}},
-      {M(Label17), "TLabel", "Panel9", {61, 104, 41, 13}},
-      {M(Label10), "TLabel", "Panel9", {8, 21, 91, 20}},
-      {M(Label11), "TLabel", "Panel9", {14, 104, 41, 13}},
-      {M(Label9), "TLabel", "Panel9", {6, 56, 21, 13}},
-      {M(Label30), "TLabel", "Panel9", {6, 79, 23, 13}},
-      {M(proSpecVarBar), "TTrackBar", "Panel9", {8, 133, 108, 17}},
-      {M(qtlVarA), "TEdit", "Panel9", {30, 54, 36, 21}},
-      {M(qtlVarB), "TEdit", "Panel9", {78, 54, 36, 21}},
-      {M(qtlDVarA), "TEdit", "Panel9", {30, 77, 36, 21}},
-      {M(qtlDVarB), "TEdit", "Panel9", {78, 77, 36, 21}},
-
-      {M(Bevel2), "TBevel", "Panel6", {6, 25, 81, 1}},
-      {M(Label107), "TLabel", "Panel6", {12, 7, 72, 13}},
-      {M(Label87), "TLabel", "Panel6", {20, 35, 22, 13}},
-      {M(Shape6), "TShape", "Panel6", {10, 39, 5, 5}},
-      {M(Shape5), "TShape", "Panel6", {10, 61, 5, 5}},
-      {M(Label88), "TLabel", "Panel6", {20, 58, 53, 13}},
-      {M(Label89), "TLabel", "Panel6", {20, 80, 69, 13}},
-      {M(Shape7), "TShape", "Panel6", {10, 83, 5, 5}},
-
-      {M(Shape1), "TShape", "Panel1", {50, 259, 8, 8}},
-      {M(Shape2), "TShape", "Panel1", {50, 268, 8, 8}},
-      {M(Shape3), "TShape", "Panel1", {127, 268, 8, 8}},
-      {M(Shape4), "TShape", "Panel1", {127, 259, 8, 8}},
-      {M(Shape9), "TShape", "Panel1", {215, 259, 8, 8}},
-      {M(Shape10), "TShape", "Panel1", {215, 268, 8, 8}},
-      {M(Shape13), "TShape", "Panel1", {138, 259, 8, 8}},
-      {M(Shape14), "TShape", "Panel1", {138, 268, 8, 8}},
-      {M(GenoBox), "TPaintBox", "Panel1", {8, 5, 237, 251}},
-
-      {M(Shape28), "TShape", "Panel7", {28, 70, 8, 8}},
-      {M(Shape29), "TShape", "Panel7", {37, 70, 8, 8}},
-      {M(Shape30), "TShape", "Panel7", {30, 95, 8, 8}},
-      {M(Shape31), "TShape", "Panel7", {39, 95, 8, 8}},
-      {M(Shape32), "TShape", "Panel7", {30, 119, 8, 8}},
-      {M(Shape33), "TShape", "Panel7", {39, 119, 8, 8}},
-      {M(Shape8), "TShape", "Panel7", {68, 69, 8, 8}},
-      {M(Shape11), "TShape", "Panel7", {70, 118, 8, 8}},
-      {M(Shape12), "TShape", "Panel7", {70, 93, 8, 8}},
-      {M(Shape25), "TShape", "Panel7", {79, 93, 8, 8}},
-      {M(Shape26), "TShape", "Panel7", {77, 69, 8, 8}},
-      {M(Shape27), "TShape", "Panel7", {79, 118, 8, 8}},
-      {M(Label21), "TLabel", "Panel7", {7, 44, 36, 13}},
-      {M(Label22), "TLabel", "Panel7", {51, 44, 36, 13}},
-      {M(gB22), "TRadioButton", "Panel7", {51, 115, 17, 17}},
-      {M(gB12), "TRadioButton", "Panel7", {50, 90, 17, 17}},
-      {M(gB11), "TRadioButton", "Panel7", {49, 65, 17, 17}},
-      {M(gA22), "TRadioButton", "Panel7", {11, 115, 17, 17}},
-      {M(gA12), "TRadioButton", "Panel7", {10, 91, 17, 17}},
-      {M(gA11), "TRadioButton", "Panel7", {9, 66, 18, 17}},
-      {M(gALL), "TRadioButton", "Panel7", {5, 14, 32, 17}},
-
-      // Panel8 holds gBar1..gBar25 (checked on their own) before these.
-      {M(Shape35), "TShape", "Panel8", {19, 16, 2, 193}},
-      {M(Shape36), "TShape", "Panel8", {20, 209, 211, 3}},
+const std::vector<Circle>& Circles() {
+  constexpr int tableUpper = 10, tableLower = 19, plotUpper = 259, plotLower = 268;
+  static const std::vector<Circle> circles = {
+      // The alleles over their frequencies: A2 over p2Box, A1 over p1Box.
+      {M(Shape15), "Panel4", 22, 43, false}, {M(Shape16), "Panel4", 64, 43, true},
+      // Over the genotypic table's columns.
+      {M(Shape17), "Panel3", 92, tableUpper, false},  {M(Shape18), "Panel3", 92, tableLower, false},
+      {M(Shape19), "Panel3", 128, tableUpper, false}, {M(Shape20), "Panel3", 128, tableLower, true},
+      {M(Shape22), "Panel3", 137, tableUpper, true},  {M(Shape21), "Panel3", 137, tableLower, false},
+      {M(Shape24), "Panel3", 170, tableUpper, true},  {M(Shape23), "Panel3", 170, tableLower, true},
+      // Under the plot.
+      {M(Shape1), "Panel1", 50, plotUpper, false},  {M(Shape2), "Panel1", 50, plotLower, false},
+      {M(Shape4), "Panel1", 127, plotUpper, true},  {M(Shape3), "Panel1", 127, plotLower, false},
+      {M(Shape13), "Panel1", 138, plotUpper, false}, {M(Shape14), "Panel1", 138, plotLower, true},
+      {M(Shape9), "Panel1", 215, plotUpper, true},  {M(Shape10), "Panel1", 215, plotLower, true},
+      // Right of the filter buttons of Gene A, then of Gene B.
+      {M(Shape28), "Panel7", 28, 70, false}, {M(Shape29), "Panel7", 37, 70, false},
+      {M(Shape30), "Panel7", 30, 95, false}, {M(Shape31), "Panel7", 39, 95, true},
+      {M(Shape32), "Panel7", 30, 119, true}, {M(Shape33), "Panel7", 39, 119, true},
+      {M(Shape8), "Panel7", 68, 69, false},  {M(Shape26), "Panel7", 77, 69, false},
+      {M(Shape12), "Panel7", 70, 93, false}, {M(Shape25), "Panel7", 79, 93, true},
+      {M(Shape11), "Panel7", 70, 118, true}, {M(Shape27), "Panel7", 79, 118, true},
   };
+  return circles;
+}
+
+const Circle& CircleNamed(const std::string& name) {
+  const std::vector<Circle>& all = Circles();
+  return *std::find_if(all.begin(), all.end(), [&](const Circle& c) { return c.name == name; });
+}
+
+// A row of a panel's table: a control with its bounds, a value box at its
+// place, or a circle of the circle table by name.
+struct Row {
+  QWidget* (*member)(TForm1&);
+  const char* name;
+  const char* kind;
+  QRect at;
+};
+Row Box(QWidget* (*member)(TForm1&), const char* name, int left, int top) {
+  return {member, name, "TEdit", {left, top, BoxWidth, BoxHeight}};
+}
+Row CircleRow(const char* name) {
+  const Circle& c = CircleNamed(name);
+  return {c.member, c.name, "TShape", {c.left, c.top, CircleSize, CircleSize}};
+}
+
+// The genotypic table's sixteen boxes: rows of frequencies, values,
+// mean-centred values and weighted values; columns A2A2, A1A2, A1A1 and
+// the totals, whose boxes of the last two rows stand one pixel higher.
+std::vector<Row> GenotypicGrid() {
+  const int columnLeft[] = {78, 118, 156, 197};
+  const int rowTop[] = {28, 53, 79, 110}, totalTop[] = {28, 53, 78, 109};
+  const struct {
+    QWidget* (*member)(TForm1&);
+    const char* name;
+  } grid[4][4] = {
+      {{M(a2a2Box)}, {M(a1a2Box)}, {M(a1a1Box)}, {M(PPopBox)}},
+      {{M(minusaBox)}, {M(dBox)}, {M(plusaBox)}, {M(totvalBox)}},
+      {{M(meanminusaBox)}, {M(meandBox)}, {M(meanplusaBox)}, {M(GPopBox)}},
+      {{M(gfminaBox)}, {M(gfdBox)}, {M(gfplusaBox)}, {M(GPPopBox)}},
+  };
+  std::vector<Row> rows;
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c)
+      rows.push_back(Box(grid[r][c].member, grid[r][c].name, columnLeft[c], c == 3 ? totalTop[r] : rowTop[r]));
+  return rows;
+}
+
+// Window-level controls and panel contents in the order of the design's rows.
+const std::vector<Expected>& Layout() {
+  static const std::vector<Expected> rows = [] {
+    std::vector<Expected> all;
+    auto add = [&](const char* parent, const std::vector<Row>& panel) {
+      for (const Row& r : panel) all.push_back({r.member, r.name, r.kind, parent, r.at});
+    };
+    add("", {
+                {M(Panel5), "TPanel", {0, 0, 145, 153}},
+                {M(Panel3), "TPanel", {243, 0, 243, 155}},
+                {M(Panel6), "TPanel", {258, 155, 97, 105}},
+                {M(Panel4), "TPanel", {145, 0, 98, 153}},
+                {M(Panel1), "TPanel", {0, 155, 255, 281}},
+                {M(Panel7), "TPanel", {258, 289, 97, 146}},
+                {M(Panel8), "TPanel", {359, 156, 255, 226}},
+                {M(Panel9), "TPanel", {487, 0, 127, 155}},
+                {M(TrackBar1), "TTrackBar", {360, 406, 257, 17}},
+                {M(minLabel), "TLabel", {384, 384, 14, 20}},
+                {M(Label31), "TLabel", {487, 385, 9, 20}},
+                {M(maxLabel), "TLabel", {584, 385, 18, 20}},
+                {M(Label33), "TLabel", {364, 422, 6, 13}},
+                {M(Label16), "TLabel", {425, 423, 119, 13}},
+                {M(Label34), "TLabel", {599, 423, 12, 13}},
+            });
+    add("Panel5", {
+                      {M(Label8), "TLabel", {7, 6, 115, 20}},
+                      {M(Label25), "TLabel", {6, 76, 6, 13}},
+                      {M(Label28), "TLabel", {7, 100, 6, 13}},
+                      {M(Label29), "TLabel", {8, 129, 6, 13}},
+                      {M(Gene), "TListBox", {26, 37, 81, 31}},
+                      {M(aBar), "TScrollBar", {16, 79, 121, 9}},
+                      {M(dBar), "TScrollBar", {16, 103, 121, 9}},
+                      {M(pBar), "TScrollBar", {16, 133, 121, 9}},
+                  });
+    add("Panel4", {
+                      CircleRow("Shape15"),
+                      CircleRow("Shape16"),
+                      {M(Label7), "TLabel", {4, 2, 38, 20}},
+                      {M(Label23), "TLabel", {6, 19, 83, 20}},
+                      {M(Label15), "TLabel", {7, 93, 45, 20}},
+                      {M(Label12), "TLabel", {4, 77, 56, 20}},
+                      {M(Label27), "TLabel", {64, 110, 6, 13}},
+                      {M(Label26), "TLabel", {23, 110, 6, 13}},
+                      Box(M(p1Box), 48, 54),
+                      Box(M(p2Box), 8, 54),
+                      Box(M(dlabel), 48, 124),
+                      Box(M(alabel), 8, 124),
+                  });
+    std::vector<Row> panel3 = {
+        {M(Label5), "TLabel", {4, 32, 58, 13}},
+        {M(Label13), "TLabel", {4, 57, 32, 13}},
+        {M(Label14), "TLabel", {3, 81, 66, 13}},
+        {M(Label18), "TLabel", {2, 104, 69, 13}},
+        {M(Label19), "TLabel", {2, 117, 58, 13}},
+        {M(Label20), "TLabel", {2, 130, 94, 13}},
+    };
+    for (const char* circle : {"Shape17", "Shape18", "Shape19", "Shape20", "Shape21", "Shape22", "Shape23", "Shape24"})
+      panel3.push_back(CircleRow(circle));
+    for (const Row& r : std::vector<Row>{
+             {M(Label24), "TLabel", {202, 10, 24, 13}},
+             {M(Bevel1), "TBevel", {195, 7, 42, 132}},
+             {M(Label1), "TLabel", {4, 4, 72, 20}},
+             {M(Shape34), "TShape", {40, 62, 5, 5}},
+             {M(Shape37), "TShape", {71, 85, 5, 5}},
+         })
+      panel3.push_back(r);
+    for (const Row& r : GenotypicGrid()) panel3.push_back(r);
+    add("Panel3", panel3);
+    add("Panel9", {
+                      {M(proSpecVarlabel), "TLabel", {53, 119, 21, 13}},
+                      {M(Label2), "TLabel", {8, 5, 63, 20}},
+                      {M(Label3), "TLabel", {44, 40, 7, 13}},
+                      {M(Label4), "TLabel", {91, 40, 7, 13}},
+                      {M(Label17), "TLabel", {61, 104, 41, 13}},
+                      {M(Label10), "TLabel", {8, 21, 91, 20}},
+                      {M(Label11), "TLabel", {14, 104, 41, 13}},
+                      {M(Label9), "TLabel", {6, 56, 21, 13}},
+                      {M(Label30), "TLabel", {6, 79, 23, 13}},
+                      {M(proSpecVarBar), "TTrackBar", {8, 133, 108, 17}},
+                      Box(M(qtlVarA), 30, 54),
+                      Box(M(qtlVarB), 78, 54),
+                      Box(M(qtlDVarA), 30, 77),
+                      Box(M(qtlDVarB), 78, 77),
+                  });
+    add("Panel6", {
+                      {M(Bevel2), "TBevel", {6, 25, 81, 1}},
+                      {M(Label107), "TLabel", {12, 7, 72, 13}},
+                      {M(Label87), "TLabel", {20, 35, 22, 13}},
+                      {M(Shape6), "TShape", {10, 39, 5, 5}},
+                      {M(Shape5), "TShape", {10, 61, 5, 5}},
+                      {M(Label88), "TLabel", {20, 58, 53, 13}},
+                      {M(Label89), "TLabel", {20, 80, 69, 13}},
+                      {M(Shape7), "TShape", {10, 83, 5, 5}},
+                  });
+    std::vector<Row> panel1;
+    for (const char* circle : {"Shape1", "Shape2", "Shape3", "Shape4", "Shape9", "Shape10", "Shape13", "Shape14"})
+      panel1.push_back(CircleRow(circle));
+    panel1.push_back({M(GenoBox), "TPaintBox", {8, 5, 237, 251}});
+    add("Panel1", panel1);
+    std::vector<Row> panel7;
+    for (const char* circle : {"Shape28", "Shape29", "Shape30", "Shape31", "Shape32", "Shape33", "Shape8",
+                               "Shape11", "Shape12", "Shape25", "Shape26", "Shape27"})
+      panel7.push_back(CircleRow(circle));
+    for (const Row& r : std::vector<Row>{
+             {M(Label21), "TLabel", {7, 44, 36, 13}},
+             {M(Label22), "TLabel", {51, 44, 36, 13}},
+             {M(gB22), "TRadioButton", {51, 115, 17, 17}},
+             {M(gB12), "TRadioButton", {50, 90, 17, 17}},
+             {M(gB11), "TRadioButton", {49, 65, 17, 17}},
+             {M(gA22), "TRadioButton", {11, 115, 17, 17}},
+             {M(gA12), "TRadioButton", {10, 91, 17, 17}},
+             {M(gA11), "TRadioButton", {9, 66, 18, 17}},
+             {M(gALL), "TRadioButton", {5, 14, 32, 17}},
+         })
+      panel7.push_back(r);
+    add("Panel7", panel7);
+    // Panel8 holds gBar1..gBar25 (checked on their own) before these.
+    add("Panel8", {
+                      {M(Shape35), "TShape", {19, 16, 2, 193}},
+                      {M(Shape36), "TShape", {20, 209, 211, 3}},
+                  });
+    return all;
+  }();
   return rows;
 }
 
@@ -221,7 +296,7 @@ TEST_F(LayoutTest, EveryControlHasItsKindParentAndGeometry) {
       continue;
     }
     // A label keeps its left edge, top and height and sizes to its text,
-    // which in the replacement font comes close to the design width.
+    // which in Liberation Sans comes close to the width laid out for it.
     auto* label = static_cast<TLabel*>(w);
     EXPECT_EQ(label->geometry().topLeft(), e.at.topLeft());
     EXPECT_EQ(label->height(), e.at.height());
@@ -241,6 +316,176 @@ TEST_F(LayoutTest, NoControlIsMissingFromTheTable) {
   for (QWidget* w : form->findChildren<QWidget*>())
     if (QString(w->metaObject()->className()).startsWith('T')) present.insert(w->objectName());
   EXPECT_EQ(present, named);
+}
+
+// ------------------------------------------------------------ what the layout implies
+
+// Facts that follow from what each part of the window is for, checked on
+// the controls as they stand: where a caption or a circle stands beside
+// what it names, that nothing lies outside its panel or over another input
+// control, and where the histogram's bars stand on its axes.
+
+// The columns a control covers, first to last, and its rows.
+struct Span {
+  int first, last;
+  bool Within(const Span& o) const { return first >= o.first && last <= o.last; }
+  bool Meets(const Span& o) const { return first <= o.last && o.first <= last; }
+};
+Span Columns(const QWidget* w) { return {w->x(), w->x() + w->width() - 1}; }
+Span Rows(const QWidget* w) { return {w->y(), w->y() + w->height() - 1}; }
+
+TEST_F(LayoutTest, EveryControlLiesInsideItsPanelAndNoInputControlOverAnother) {
+  ShowAndActivate();
+  std::map<const QWidget*, std::vector<const QWidget*>> inputs;
+  for (const Expected& e : Layout()) {
+    SCOPED_TRACE(e.name);
+    const QWidget* w = e.member(*form);
+    const QRect area = w->parentWidget()->rect();
+    EXPECT_TRUE(area.contains(w->geometry())) << "outside its parent's client area";
+    if (LiesOver(e.kind) && std::string(e.kind) != "TPanel") inputs[w->parentWidget()].push_back(w);
+  }
+  for (const auto& [parent, controls] : inputs)
+    for (std::size_t i = 0; i < controls.size(); ++i)
+      for (std::size_t j = i + 1; j < controls.size(); ++j)
+        EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+            << controls[i]->objectName().toStdString() << " over " << controls[j]->objectName().toStdString();
+  // The panels lie side by side, none over another.
+  const QList<TPanel*> panels = form->findChildren<TPanel*>();
+  for (qsizetype i = 0; i < panels.size(); ++i)
+    for (qsizetype j = i + 1; j < panels.size(); ++j)
+      EXPECT_FALSE(panels[i]->geometry().intersects(panels[j]->geometry()))
+          << panels[i]->objectName().toStdString() << " over " << panels[j]->objectName().toStdString();
+  // The top row from left to right: parameters, allele frequencies, the
+  // genotypic table, the variance components.
+  const TPanel* topRow[] = {form->Panel5, form->Panel4, form->Panel3, form->Panel9};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(topRow[i]->y(), 0) << topRow[i]->objectName().toStdString();
+    if (i > 0) {
+      EXPECT_GT(Columns(topRow[i]).first, Columns(topRow[i - 1]).last) << topRow[i]->objectName().toStdString();
+    }
+  }
+}
+
+TEST_F(LayoutTest, CirclesStandOverTheBoxesOfTheirGenotypesAndBesideTheirButtons) {
+  // Each circle over the value table lies within its genotype's column of
+  // boxes, above the first row.
+  const struct {
+    const char* circle;
+    TEdit* column;
+  } over[] = {
+      {"Shape17", form->a2a2Box}, {"Shape18", form->a2a2Box}, {"Shape19", form->a1a2Box}, {"Shape20", form->a1a2Box},
+      {"Shape21", form->a1a2Box}, {"Shape22", form->a1a2Box}, {"Shape23", form->a1a1Box}, {"Shape24", form->a1a1Box},
+      // The white allele A2 over q, the red allele A1 over p.
+      {"Shape15", form->p2Box},   {"Shape16", form->p1Box},
+  };
+  for (const auto& o : over) {
+    SCOPED_TRACE(o.circle);
+    const QWidget* c = CircleNamed(o.circle).member(*form);
+    EXPECT_EQ(c->parentWidget(), o.column->parentWidget());
+    EXPECT_TRUE(Columns(c).Within(Columns(o.column)));
+    EXPECT_LT(Rows(c).last, Rows(o.column).first);
+  }
+  // The three genotypes under the plot, left to right, below it.
+  const std::vector<std::vector<const char*>> underPlot = {{"Shape1", "Shape2"},
+                                                           {"Shape3", "Shape4", "Shape13", "Shape14"},
+                                                           {"Shape9", "Shape10"}};
+  int rightOfPrevious = -1;
+  for (const auto& genotype : underPlot) {
+    int right = -1;
+    for (const char* name : genotype) {
+      const QWidget* c = CircleNamed(name).member(*form);
+      EXPECT_GT(Rows(c).first, Rows(form->GenoBox).last) << name;
+      EXPECT_GT(Columns(c).first, rightOfPrevious) << name;
+      right = std::max(right, Columns(c).last);
+    }
+    rightOfPrevious = right;
+  }
+  // Beside each filter button, on its row and right of it, the pair of its
+  // genotype; under each gene's caption its column of buttons.
+  const struct {
+    TRadioButton* button;
+    const char *left, *right;
+    TLabel* gene;
+  } beside[] = {
+      {form->gA11, "Shape28", "Shape29", form->Label21}, {form->gA12, "Shape30", "Shape31", form->Label21},
+      {form->gA22, "Shape32", "Shape33", form->Label21}, {form->gB11, "Shape8", "Shape26", form->Label22},
+      {form->gB12, "Shape12", "Shape25", form->Label22}, {form->gB22, "Shape11", "Shape27", form->Label22},
+  };
+  for (const auto& b : beside) {
+    SCOPED_TRACE(b.button->objectName().toStdString());
+    const QWidget* left = CircleNamed(b.left).member(*form);
+    const QWidget* right = CircleNamed(b.right).member(*form);
+    EXPECT_GT(Columns(left).first, Columns(b.button).last);
+    EXPECT_GT(Columns(right).first, Columns(left).last);
+    EXPECT_TRUE(Rows(left).Within(Rows(b.button)));
+    EXPECT_TRUE(Rows(right).Within(Rows(b.button)));
+    EXPECT_GT(Rows(b.button).first, Rows(b.gene).last);
+    EXPECT_TRUE(Columns(b.button).Meets(Columns(b.gene)));
+  }
+}
+
+TEST_F(LayoutTest, CaptionsStandBesideWhatTheyName) {
+  // Captions take the width of their text in the window's font, so a
+  // caption beside a control is held to start left of it.
+  // The letters a, d and p on the row of their bars, left of them.
+  const std::pair<TLabel*, TScrollBar*> letters[] = {
+      {form->Label25, form->aBar}, {form->Label28, form->dBar}, {form->Label29, form->pBar}};
+  for (const auto& [label, bar] : letters) {
+    SCOPED_TRACE(bar->objectName().toStdString());
+    EXPECT_LT(Columns(label).first, Columns(bar).first);
+    EXPECT_TRUE(Rows(label).Meets(Rows(bar)));
+  }
+  // Captions over the columns they head: a and d over their boxes, A and B
+  // over the variance columns of their genes, Total over the totals.
+  const std::pair<QWidget*, QWidget*> heads[] = {
+      {form->Label26, form->alabel},  {form->Label27, form->dlabel},  {form->Label3, form->qtlVarA},
+      {form->Label3, form->qtlDVarA}, {form->Label4, form->qtlVarB},  {form->Label4, form->qtlDVarB},
+      {form->Label24, form->PPopBox}, {form->Label24, form->GPPopBox},
+  };
+  for (const auto& [label, box] : heads) {
+    SCOPED_TRACE(label->objectName().toStdString() + " over " + box->objectName().toStdString());
+    EXPECT_TRUE(Columns(label).Within(Columns(box)));
+    EXPECT_LT(Rows(label).last, Rows(box).first);
+  }
+  // Captions left of the rows they head.
+  const std::pair<QWidget*, QWidget*> rowHeads[] = {
+      {form->Label9, form->qtlVarA},     {form->Label30, form->qtlDVarA},     {form->Label5, form->a2a2Box},
+      {form->Label13, form->minusaBox},  {form->Label14, form->meanminusaBox}, {form->Label19, form->gfminaBox},
+  };
+  for (const auto& [label, box] : rowHeads) {
+    SCOPED_TRACE(label->objectName().toStdString() + " beside " + box->objectName().toStdString());
+    EXPECT_LT(Columns(label).first, Columns(box).first);
+    EXPECT_TRUE(Rows(label).Meets(Rows(box)));
+  }
+  // The Total column's frame holds its four boxes.
+  for (TEdit* box : {form->PPopBox, form->totvalBox, form->GPopBox, form->GPPopBox})
+    EXPECT_TRUE(form->Bevel1->geometry().contains(box->geometry())) << box->objectName().toStdString();
+}
+
+TEST_F(LayoutTest, HistogramBarsStandSideBySideOnTheXAxis) {
+  ShowAndActivate();
+  // 25 bars of 9 columns, each sharing its last column with the next one's
+  // first: together columns 26 to 226, right of the y-axis and over the
+  // x-axis, whose rows hold the base line 210.
+  const QWidget* yAxis = form->Shape35;
+  const QWidget* xAxis = form->Shape36;
+  for (int k = 1; k <= 25; ++k) {
+    SCOPED_TRACE(k);
+    const TShape* bar = form->gBar[static_cast<std::size_t>(k - 1)];
+    EXPECT_EQ(Columns(bar).last - Columns(bar).first + 1, 9);
+    if (k > 1) {
+      EXPECT_EQ(Columns(bar).first, Columns(form->gBar[static_cast<std::size_t>(k - 2)]).last);
+    }
+    EXPECT_TRUE(Columns(bar).Within(Columns(xAxis)));
+    EXPECT_GT(Columns(bar).first, Columns(yAxis).last);
+  }
+  EXPECT_EQ(Columns(form->gBar[0]).first, 26);
+  EXPECT_EQ(Columns(form->gBar[24]).last, 226);
+  EXPECT_TRUE(Rows(xAxis).Meets({210, 210}));
+  EXPECT_LT(Rows(yAxis).last, Rows(xAxis).first);
+  // A bar of the full 200 pixels on the base line stays inside the panel;
+  // before the first histogram the bars lie below what the panel shows.
+  EXPECT_TRUE(form->Panel8->Client()->rect().contains(QRect(26, 210 - 200, 9, 200)));
 }
 
 TEST_F(LayoutTest, HistogramBarsAreNavyRectanglesUnderTheAxes) {
@@ -333,22 +578,6 @@ TEST_F(LayoutTest, CirclesMarksAndBevels) {
     QColor outline;
   };
   const Look looks[] = {
-      // Allele A1 is red, A2 white; genotypes A2A2, A1A2, A1A1 in every place.
-      {&TForm1::Shape15, F::Circle, white, black}, {&TForm1::Shape16, F::Circle, red, black},
-      {&TForm1::Shape17, F::Circle, white, black}, {&TForm1::Shape18, F::Circle, white, black},
-      {&TForm1::Shape19, F::Circle, white, black}, {&TForm1::Shape20, F::Circle, red, black},
-      {&TForm1::Shape22, F::Circle, red, black},   {&TForm1::Shape21, F::Circle, white, black},
-      {&TForm1::Shape24, F::Circle, red, black},   {&TForm1::Shape23, F::Circle, red, black},
-      {&TForm1::Shape1, F::Circle, white, black},  {&TForm1::Shape2, F::Circle, white, black},
-      {&TForm1::Shape4, F::Circle, red, black},    {&TForm1::Shape3, F::Circle, white, black},
-      {&TForm1::Shape13, F::Circle, white, black}, {&TForm1::Shape14, F::Circle, red, black},
-      {&TForm1::Shape9, F::Circle, red, black},    {&TForm1::Shape10, F::Circle, red, black},
-      {&TForm1::Shape28, F::Circle, white, black}, {&TForm1::Shape29, F::Circle, white, black},
-      {&TForm1::Shape30, F::Circle, white, black}, {&TForm1::Shape31, F::Circle, red, black},
-      {&TForm1::Shape32, F::Circle, red, black},   {&TForm1::Shape33, F::Circle, red, black},
-      {&TForm1::Shape8, F::Circle, white, black},  {&TForm1::Shape26, F::Circle, white, black},
-      {&TForm1::Shape12, F::Circle, white, black}, {&TForm1::Shape25, F::Circle, red, black},
-      {&TForm1::Shape11, F::Circle, red, black},   {&TForm1::Shape27, F::Circle, red, black},
       // The legend marks in the colours of the plot's series.
       {&TForm1::Shape6, F::Rectangle, red, red},
       {&TForm1::Shape5, F::Rectangle, std::nullopt, blue},
@@ -365,6 +594,14 @@ TEST_F(LayoutTest, CirclesMarksAndBevels) {
     EXPECT_EQ(s->ShapeFigure(), l.figure);
     EXPECT_EQ(s->BrushColor(), l.fill);
     EXPECT_EQ(s->PenColor(), l.outline);
+  }
+  // Allele A1 is red, A2 white, every circle outlined in black.
+  for (const Circle& c : Circles()) {
+    auto* s = static_cast<TShape*>(c.member(*form));
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(s->ShapeFigure(), F::Circle);
+    EXPECT_EQ(s->BrushColor(), c.red ? red : white);
+    EXPECT_EQ(s->PenColor(), black);
   }
   EXPECT_EQ(form->Bevel1->BevelShape(), TBevel::Shape::Box);
   EXPECT_EQ(form->Bevel1->BevelStyle(), TBevel::Style::Raised);

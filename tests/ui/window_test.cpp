@@ -10,15 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "bar_encoding.h"
-#include "format_fixed.h"
 #include "fresh_window.h"
-#include "histogram.h"
-#include "locus_values.h"
 #include "main_window.h"
 #include "program_start.h"
+#include "qstring_in_tests.h"
 #include "random_source.h"
-#include "simulation.h"
 #include "user_actions.h"
 #include "window_layout.h"
 #include "window_oracle.h"
@@ -73,19 +69,35 @@ TEST_F(Window, StartUpShowsTheValueTableAndTheSecondPopulation) {
   // Exactly two populations, both before the window first showed.
   EXPECT_EQ(PopulationsSince(0), 2);
 
-  // The bars show the second population, rebuilt here from the model alone.
+  // The bars show the second population, worked out afresh from the draws.
+  ASSERT_NO_FATAL_FAILURE(ExpectWindowShowsTheModel(*form));
   const std::vector<int> shown = BarHeights();
-  ResetToProgramStart();
-  InitialiseModel();
-  ComputeLocusValues(1);
-  DrawGenotypes();
-  DrawEnvironment();
-  DrawGenotypes();
-  DrawEnvironment();
-  const Histogram second = ComputeHistogram(4);
-  EXPECT_EQ(shown, std::vector<int>(second.barHeight.begin(), second.barHeight.end()));
   EXPECT_EQ(*std::max_element(shown.begin(), shown.end()), 200);
   for (TShape* bar : form->gBar) EXPECT_EQ(bar->Top() + bar->Height(), 210);
+}
+
+// Gene A's states whose figures lie within a float's rounding of a half of
+// their last digit: each box shows the digits of its long double, where the
+// figure rounded to float first would show the neighbour (the values were
+// worked out over every state of the bars).
+TEST_F(Window, FiguresNextToAHalfShowTheDigitsOfTheirLongDouble) {
+  const struct {
+    int a, d, p;  // bar positions
+    TEdit* TForm1::*box;
+    const char* text;
+  } cases[] = {
+      {3, 30, 30, &TForm1::gfminaBox, "0.074"},    // 0.0735000004172
+      {1, 4, 75, &TForm1::gfdBox, "-0.217"},       // -0.2174999937415
+      {2, 14, 75, &TForm1::gfplusaBox, "0.158"},   // 0.1575000006706
+      {10, 100, 5, &TForm1::qtlVarA, "0.10"},      // 0.0950000013411
+      {63, 47, 25, &TForm1::qtlVarA, "0.13"},      // 0.1349999981560
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "a " << c.a << ", d " << c.d << ", p " << c.p);
+    SetBars(c.a, c.d, c.p);
+    EXPECT_EQ(((*form).*c.box)->Text(), c.text);
+    ASSERT_NO_FATAL_FAILURE(ExpectWindowShowsTheModel(*form));
+  }
 }
 
 TEST_F(Window, ArrowKeyOnPBarDrawsOnePopulation) {
@@ -150,10 +162,7 @@ TEST_F(Window, ScaleTrackBarAtBothEnds) {
     EXPECT_EQ(form->maxLabel->Caption(), c.max);
     // The move and the end of the key press each draw a population.
     EXPECT_EQ(PopulationsSince(mark), 2);
-    EXPECT_EQ(BarHeights(), [&] {
-      const Histogram h = ComputeHistogram(c.position);
-      return std::vector<int>(h.barHeight.begin(), h.barHeight.end());
-    }());
+    ASSERT_NO_FATAL_FAILURE(ExpectWindowShowsTheModel(*form));
   }
 }
 
@@ -248,11 +257,14 @@ class Oracle {
         // population for each bar whose position that moves.
         if (action.control == f_.Gene->ItemIndex()) return 0;
         const Locus L = action.control + 1;
-        const std::pair<TScrollBar*, const BarEncoding*> bars[] = {
-            {f_.aBar, &aEncoding}, {f_.dBar, &dEncoding}, {f_.pBar, &pEncoding}};
+        const struct {
+          const TScrollBar* bar;
+          float value;
+          int scale, offset;
+        } bars[] = {{f_.aBar, ModelState.a[L], 100, 0}, {f_.dBar, ModelState.d[L], 50, 50},
+                    {f_.pBar, ModelState.p[L], 100, 0}};
         long moved = 0;
-        for (const auto& [bar, encoding] : bars)
-          moved += encoding->PositionOf(encoding->field(ModelState, L)) != bar->Position();
+        for (const auto& b : bars) moved += ExpectedPosition(b.value, b.scale, b.offset) != b.bar->Position();
         return moved;
       }
       // A filter button redraws the histogram of the stored population; a

@@ -10,7 +10,8 @@
 //     download from 127.0.0.1 (nothing cached), the compiling of the wasm,
 //     the program's start-up and its first frame. Each load is a new tab.
 //   - one scroll-bar step through the whole refresh cycle (see stepTimes);
-// and the size of the page's files as downloaded, raw and gzip -9.
+// and the size of the page's files as downloaded: raw, gzip -9 and brotli
+// -q 11, and what the page took from the test's server.
 // The desktop's figures of the same run come from build/bench/bench_window
 // (make bench-web runs both).
 
@@ -56,11 +57,26 @@ function pageFiles(dir) {
   });
 }
 
+// Each file of the page as it is stored, and compressed with gzip -9 and
+// brotli -q 11: the files compressed beforehand beside it (file.gz,
+// file.br) where the build made them, which are not counted as files of
+// their own.
+const COMPRESSED = /\.(gz|br)$/;
+
+function compressedSize(file, suffix, compress) {
+  const stored = `${file}${suffix}`;
+  return fs.existsSync(stored) ? fs.statSync(stored).size : compress(fs.readFileSync(file)).length;
+}
+
 function downloadSize() {
-  const rows = pageFiles(pageDir).map((file) => {
-    const bytes = fs.readFileSync(file);
-    return { file: path.relative(pageDir, file), raw: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
-  });
+  const rows = pageFiles(pageDir).filter((file) => !COMPRESSED.test(file)).map((file) => ({
+    file: path.relative(pageDir, file),
+    raw: fs.statSync(file).size,
+    gzip: compressedSize(file, '.gz', (bytes) => zlib.gzipSync(bytes, { level: 9 })),
+    brotli: compressedSize(file, '.br', (bytes) => zlib.brotliCompressSync(bytes, {
+      params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
+    })),
+  }));
   rows.sort((a, b) => b.raw - a.raw);
   return rows;
 }
@@ -111,14 +127,20 @@ async function openPage(browser, server) {
   return { page, shown };
 }
 
+// The first paint of `loads` loads, and how the page's files came in the
+// first: the bytes that came over the connection, as the server encoded
+// them, for the page's files (resource timing's encodedBodySize).
 async function firstPaintTimes(browser, server, loads) {
   const times = [];
+  let transferred;
   for (let i = 0; i < loads; ++i) {
     const { page, shown } = await openPage(browser, server);
     times.push(shown.firstPaint);
+    transferred ??= await page.evaluate(() => [performance.getEntriesByType('navigation')[0],
+      ...performance.getEntriesByType('resource')].reduce((sum, entry) => sum + entry.encodedBodySize, 0));
     await page.close();
   }
-  return times;
+  return { times, transferred };
 }
 
 // One step of the p scroll bar, as bench_window's BM_ScrollBarChangeWholeCycle
@@ -165,7 +187,7 @@ const size = downloadSize();
 const server = await startServer([pageDir]);
 const { browser, close } = await startBrowser({ executablePath: options.chromium });
 try {
-  const paints = await firstPaintTimes(browser, server, Number(options.loads));
+  const { times: paints, transferred } = await firstPaintTimes(browser, server, Number(options.loads));
   const steps = await stepTimes(browser, server, Number(options.steps));
   const ms = (v) => `${v.toFixed(1)} ms`;
   console.log(`Browser: ${(await browser.version())}, headless, WebGL by SwiftShader`);
@@ -173,10 +195,13 @@ try {
   const range = (v) => `median ${ms(median(v))} of ${v.length} steps (min ${ms(Math.min(...v))}, max ${ms(Math.max(...v))})`;
   console.log(`scroll-bar step, whole refresh cycle to the end of the frame that shows it: ${range(steps.shown)}`);
   console.log(`scroll-bar step, the key handled (all but the repaint): ${range(steps.handled)}`);
-  const total = size.reduce((t, r) => ({ raw: t.raw + r.raw, gzip: t.gzip + r.gzip }), { raw: 0, gzip: 0 });
+  const total = size.reduce((t, r) => ({ raw: t.raw + r.raw, gzip: t.gzip + r.gzip, brotli: t.brotli + r.brotli }),
+    { raw: 0, gzip: 0, brotli: 0 });
   const mb = (v) => `${(v / 1e6).toFixed(2)} MB`;
-  console.log(`download: ${mb(total.raw)} raw, ${mb(total.gzip)} gzip -9, in ${size.length} files; the largest:`);
-  for (const row of size.slice(0, 4)) console.log(`  ${row.file}: ${mb(row.raw)} raw, ${mb(row.gzip)} gzip -9`);
+  const sizes = (r) => `${mb(r.raw)} raw, ${mb(r.gzip)} gzip -9, ${mb(r.brotli)} brotli -q 11`;
+  console.log(`download: ${sizes(total)}, in ${size.length} files; the largest:`);
+  for (const row of size.slice(0, 4)) console.log(`  ${row.file}: ${sizes(row)}`);
+  console.log(`downloaded by the page from this test's server (which sends a file's .br or .gz where the browser takes it): ${mb(transferred)}`);
 } finally {
   await close();
   await server.close();

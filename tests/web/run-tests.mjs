@@ -62,9 +62,11 @@ const layout = readLayout(source);
 const menuItems = readContextMenu(source);
 const SAVE_POPULATION = 'Save population as CSV…';
 const OPEN_EXAMPLE = 'Open example…';
-// A tablet held sideways, touched with a finger: the page's media queries
-// find a coarse pointer that cannot hover.
-const TABLET = { width: 1024, height: 768, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+// A touch screen as wide as the window and its margins, touched with a
+// finger (the page's media queries find a coarse pointer that cannot
+// hover): the page shows the window there one page pixel to one screen
+// pixel, where the desktop's pixels hold.
+const TOUCH_SCREEN = { width: 641, height: 900, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 // Qt's press and hold in the browser (its style hints' default, 800 ms):
 // a touch held longer shows the explanation, one held twice as long the menu.
 const HOLD_MS = 800;
@@ -263,19 +265,127 @@ async function tapMenuItem(window, menu, items, text) {
 // ------------------------------------------------------------ the tests
 
 // Opens the page (with `query`, which may be a # and a link) in a new tab
-// of `browser`, on a screen that `viewport` emulates if given, and waits for
-// the window.
+// of `browser` and waits for the window.
 async function openWindow(context, query = '', browser = context.browser, viewport = undefined) {
-  const opened = await newPage(browser, context.server.url.replace(/\/$/, ''));
+  const opened = await newPage(browser, context.server.url.replace(/\/$/, ''), viewport);
   context.pages.push(opened);
-  if (viewport) await opened.page.setViewport(viewport);
   await opened.page.goto(`${context.server.url}tarnwick.html${query}`, { waitUntil: 'load' });
   const shown = await waitForWindow(opened.page, loadTimeoutMs);
   check(shown.state === 'shown', `the page failed: ${shown.error}`);
   return { ...opened, shown, window: new PageWindow(opened.page, shown.windowRect, layout) };
 }
 
+// Screens the page fits the window to: a phone upright (too narrow for the
+// window) and turned, a tablet turned and upright (room to show it larger),
+// each with a touch screen; and what the window looks like there: smaller,
+// as large as on a desktop, or larger, and whether the page asks to turn
+// the device. The window is whole on the screen where the screen is high
+// enough for it.
+const TOUCH = { isMobile: true, hasTouch: true };
+const SCREENS = [
+  ['a phone upright', { width: 390, height: 844, deviceScaleFactor: 3, ...TOUCH }, { zoom: 'smaller', turn: true, whole: true }],
+  ['a phone turned', { width: 844, height: 390, deviceScaleFactor: 3, ...TOUCH }, { zoom: 'the same', turn: false, whole: false }],
+  ['a tablet turned', { width: 1024, height: 768, deviceScaleFactor: 2, ...TOUCH }, { zoom: 'larger', turn: false, whole: true }],
+  ['a tablet upright', { width: 768, height: 1024, deviceScaleFactor: 2, ...TOUCH }, { zoom: 'larger', turn: false, whole: true }],
+];
+
+// Input that changes the window: a tap on p's right arrow, a click on a
+// filter button; each lands where the same mouse click lands at one page
+// pixel to a screen pixel when the window's address (which holds all that
+// the window shows) is the same after it.
+const LANDING = [
+  ['a tap on p\'s right arrow', 'pBar', (w) => w.tap('pBar', { at: rightArrow('pBar') })],
+  ['a click on the filter Gene B A1A2', 'gB12', (w) => w.click('gB12')],
+  ['a tap on the filter Gene A A2A2', 'gA22', (w) => w.tap('gA22')],
+];
+const ONE_TO_ONE = [
+  (w) => w.click('pBar', { at: rightArrow('pBar') }),
+  (w) => w.click('gB12'),
+  (w) => w.click('gA22'),
+];
+
+// Scrolls the page, as a user does, until the control `name` is in the
+// middle of what shows; the window's rectangle is then taken where it
+// shows, where input lands.
+async function scrollToControl(window, name) {
+  const c = control(layout, name);
+  window.rect = await window.page.evaluate(async (y) => {
+    scrollTo(0, y - innerHeight / 2);
+    await new Promise((resolve) => requestAnimationFrame(resolve));
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return { x: r.left, y: r.top, width: r.width, height: r.height };
+  }, window.rect.y + c.y + c.height / 2);
+}
+
+// How the window stands on the page's screen: the zoom, the visible area,
+// the page's width, the window's rectangle and its canvas's pixels, and
+// whether the page asks to turn the device.
+function fitOf(page) {
+  return page.evaluate(() => {
+    const canvas = document.querySelector('#screen canvas');
+    const turn = document.getElementById('turn');
+    return {
+      zoom: visualViewport.scale,
+      visible: { x: visualViewport.pageLeft, y: visualViewport.pageTop, width: visualViewport.width, height: visualViewport.height },
+      pageWidth: document.documentElement.scrollWidth,
+      rect: tarnwick.windowRect,
+      canvas: { width: canvas.width, height: canvas.height },
+      turn: turn !== null && turn.getClientRects().length > 0,
+    };
+  });
+}
+
 const tests = [
+  ['on a phone and a tablet the window fits the screen\'s width, crisp, and input lands on its controls', async (context) => {
+    // The address after the same input, one page pixel to a screen pixel.
+    const reference = await openWindow(context);
+    const expected = [];
+    for (const act of ONE_TO_ONE) {
+      await act(reference.window);
+      expected.push(await reference.page.evaluate(() => location.hash));
+    }
+    const { width, height } = layout.client;
+    const results = [];
+    for (const [device, viewport, expect] of SCREENS) {
+      const { page, window } = await openWindow(context, '', context.browser, viewport);
+      // The zoom is the browser's, a frame or more after the page asks.
+      const fit = await poll(async () => {
+        const f = await fitOf(page);
+        return { ok: Math.abs(f.canvas.width - width * f.zoom * viewport.deviceScaleFactor) <= 1, ...f };
+      }, 5000);
+      window.rect = fit.rect;
+      const { zoom, visible, rect, canvas } = fit;
+      const at = `on ${device} (${viewport.width}x${viewport.height}, ratio ${viewport.deviceScaleFactor})`;
+      check(rect.width === width && rect.height === height, `${at} the window is ${rect.width}x${rect.height} page pixels, not its own ${width}x${height}`);
+      const zoomSays = { smaller: zoom < 1, 'the same': zoom === 1, larger: zoom > 1 }[expect.zoom];
+      check(zoomSays, `${at} the window is shown at ${zoom.toFixed(3)} times its size, expected ${expect.zoom}`);
+      // No sideways scrolling: the page is no wider than what shows of it.
+      check(fit.pageWidth <= Math.ceil(visible.width) && visible.x === 0,
+        `${at} the page is ${fit.pageWidth} pixels wide where ${visible.width.toFixed(1)} show: it scrolls sideways`);
+      check(rect.x >= 0 && rect.x + rect.width <= visible.width, `${at} the window (${rect.x}..${rect.x + rect.width}) is not whole within the screen's width ${visible.width.toFixed(1)}`);
+      if (expect.whole) {
+        check(rect.y >= 0 && rect.y + rect.height <= visible.height,
+          `${at} the window (${rect.y}..${rect.y + rect.height}) is not whole within the screen's height ${visible.height.toFixed(1)}`);
+      }
+      // Crisp: one canvas pixel for each of the screen's pixels it covers.
+      const ratio = zoom * viewport.deviceScaleFactor;
+      check(Math.abs(canvas.width - width * ratio) <= 1 && Math.abs(canvas.height - height * ratio) <= 1,
+        `${at} the window's canvas has ${canvas.width}x${canvas.height} pixels for ` +
+        `${(width * ratio).toFixed(1)}x${(height * ratio).toFixed(1)} of the screen's: it is drawn blurred`);
+      check(fit.turn === expect.turn, `${at} the page ${fit.turn ? 'asks' : 'does not ask'} to turn the device`);
+      for (const [k, [what, name, act]] of LANDING.entries()) {
+        await scrollToControl(window, name);
+        await act(window);
+        const hash = await page.evaluate(() => location.hash);
+        check(hash === expected[k], `${at} ${what} gives the window ${hash}, where the same click at one page pixel ` +
+          `to a screen pixel gives ${expected[k]}`);
+      }
+      results.push(`${device} ${zoom.toFixed(2)}x`);
+    }
+    return results.join(', ');
+  }],
+
+
   ['the page loads and shows the window, its text line and help link', async (context) => {
     const started = Date.now();
     const { page, shown, foreignRequests } = await openWindow(context);
@@ -413,12 +523,12 @@ const tests = [
     return `qtlVarA's tooltip at ${found.place.x - window.rect.x},${found.place.y - window.rect.y} in the window ` +
       `(the desktop's at ${tip.rect.x},${tip.rect.y}), ${found.place.comparison.accepted} pixels of text antialiasing accepted`;
   }],
-  ['on a tablet a touch and hold shows the desktop\'s tooltip and leaves it, and the page\'s line speaks of touch', async (context) => {
+  ['on a touch screen a touch and hold shows the desktop\'s tooltip and leaves it, and the page\'s line speaks of touch', async (context) => {
     const hint = (page) => page.evaluate(() => document.querySelector('.hint').innerText.trim().replace(/\s+/g, ' '));
     const mouse = await openWindow(context);
     const byPointer = await hint(mouse.page);
     check(/^Point at a number/.test(byPointer), `with a mouse the page's line says "${byPointer}"`);
-    const { page, window } = await openWindow(context, '', context.browser, TABLET);
+    const { page, window } = await openWindow(context, '', context.browser, TOUCH_SCREEN);
     const byTouch = await hint(page);
     check(/^Touch and hold a number/.test(byTouch), `on a touch screen the page's line says "${byTouch}"`);
 
@@ -436,8 +546,8 @@ const tests = [
       `(the desktop's at ${tip.rect.x},${tip.rect.y}), kept after the finger lifted; then the window unchanged: ${pixels}`;
   }],
 
-  ['on a tablet a touch and hold on every control of the tooltip tables shows its desktop tooltip, and changes nothing', async (context) => {
-    const { window } = await openWindow(context, '', context.browser, TABLET);
+  ['on a touch screen a touch and hold on every control of the tooltip tables shows its desktop tooltip, and changes nothing', async (context) => {
+    const { window } = await openWindow(context, '', context.browser, TOUCH_SCREEN);
     // (The tables' gBar is the text of a histogram's class, each bar's under Panel8.)
     const names = readToolTipControls(source).filter((name) => layout.controls.has(name));
     const missing = [];
@@ -459,8 +569,8 @@ const tests = [
     return `${names.length} controls, each its desktop tooltip; then the window unchanged: ${pixels}`;
   }],
 
-  ['on a tablet taps and keys give the known population, and the menu of a longer hold, tapped, downloads it', async (context) => {
-    const { window } = await openWindow(context, '', context.browser, TABLET);
+  ['on a touch screen taps and keys give the known population, and the menu of a longer hold, tapped, downloads it', async (context) => {
+    const { window } = await openWindow(context, '', context.browser, TOUCH_SCREEN);
     // The actions of the known population, with the clicks tapped.
     await window.tap('Label8');
     await window.keys('pBar', 'ArrowRight', 3);
@@ -486,8 +596,8 @@ const tests = [
     return `the menu at ${menu.rect.x - window.rect.x},${menu.rect.y - window.rect.y} in the window, ${menu.rows.length} items; ${download}`;
   }],
 
-  ['on a tablet What\'s This? in the menu of a longer hold shows the desktop\'s What\'s This text', async (context) => {
-    const { window } = await openWindow(context, '', context.browser, TABLET);
+  ['on a touch screen What\'s This? in the menu of a longer hold shows the desktop\'s What\'s This text', async (context) => {
+    const { window } = await openWindow(context, '', context.browser, TOUCH_SCREEN);
     const text = popupOver(desktop.render('whatsthis-pBar', 'whatsthis', 'pBar'), context.startup);
     const menu = await holdForMenu('pBar', window, TOUCH_MENU);
     await tapMenuItem(window, menu, TOUCH_MENU, "What's This?");
@@ -639,12 +749,48 @@ const tests = [
     const languages = await germanTab.page.evaluate(() => navigator.languages);
     check(/^de\b/.test(languages[0] ?? ''), `the browser started in German gives its pages the languages ${JSON.stringify(languages)}`);
     const germanPixels = expectSameWindow('language-de', german, await germanTab.window.screenshot());
+    const germanTexts = await expectPageTextsIn(germanTab.page, 'de');
     // The address asks for French in an English browser.
-    const { window } = await openWindow(context, '?lang=fr');
+    const { page, window } = await openWindow(context, '?lang=fr');
     const frenchPixels = expectSameWindow('language-fr', french, await window.screenshot());
-    return `German browser: ${germanPixels}; ?lang=fr: ${frenchPixels}`;
+    const frenchTexts = await expectPageTextsIn(page, 'fr');
+    return `German browser: ${germanPixels}, ${germanTexts}; ?lang=fr: ${frenchPixels}, ${frenchTexts}`;
   }],
 ];
+
+// The page's own texts (its line, the hint, the notice to turn the device,
+// the copy box) in `language`, as translations/tarnwick_LANG.ts translates
+// their English in the page as served, and the link to that language's help.
+async function expectPageTextsIn(page, language) {
+  const served = fs.readFileSync(path.join(options.page, 'tarnwick.html'), 'utf8');
+  const english = new Map([...served.matchAll(/data-text="([^"]+)"[^>]*>([^<]*)</g)]
+    .map(([, name, text]) => [name, text.replace(/\s+/g, ' ').trim()]));
+  check(english.size >= 7, `the served page names only ${english.size} texts`);
+  const translations = readTranslations(path.join(source, 'translations', `tarnwick_${language}.ts`), 'PageText');
+  const shown = await page.evaluate(() => ({
+    texts: Object.fromEntries([...document.querySelectorAll('[data-text]')].map((e) => [e.dataset.text, e.textContent])),
+    help: document.getElementById('help-link').getAttribute('href'),
+    lang: document.documentElement.lang,
+  }));
+  for (const [name, text] of english) {
+    // The program fills in the population's size.
+    const translated = translations.get(text) ?? translations.get(text.replace(/\b1000\b/, '%1'));
+    check(translated !== undefined, `${language}: no translation of the page's "${text}"`);
+    check(shown.texts[name] === translated.replace('%1', '1000'), `${language}: the page shows "${shown.texts[name]}" for "${text}"`);
+  }
+  check(shown.help === `help_${language}.html`, `${language}: the page's help link leads to ${shown.help}`);
+  check(shown.lang === language, `${language}: the page says it is in "${shown.lang}"`);
+  return `the page's ${english.size} texts in ${language}`;
+}
+
+// The finished translations of one context of a .ts file, by their English.
+function readTranslations(file, context) {
+  const xml = fs.readFileSync(file, 'utf8');
+  const unescape = (t) => t.replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&amp;/g, '&');
+  const block = xml.split('<context>').find((c) => c.includes(`<name>${context}</name>`)) ?? '';
+  return new Map([...block.matchAll(/<source>([^<]*)<\/source>\s*<translation>([^<]*)<\/translation>/g)]
+    .map(([, from, to]) => [unescape(from), unescape(to)]));
+}
 
 // ------------------------------------------------------------ the run
 

@@ -109,12 +109,13 @@ export async function catchDownloads(browser, folder) {
   };
 }
 
-// A new tab; requests to anything but `origin` are recorded in
-// `foreignRequests` (the page must fetch nothing from another site) and
-// the page's console and errors in `log`.
-export async function newPage(browser, origin) {
+// A new tab, shown as `viewport` (puppeteer's: a phone's or tablet's size,
+// pixel ratio and touch screen); requests to anything but `origin` are
+// recorded in `foreignRequests` (the page must fetch nothing from another
+// site) and the page's console and errors in `log`.
+export async function newPage(browser, origin, viewport = VIEWPORT) {
   const page = await browser.newPage();
-  await page.setViewport(VIEWPORT);
+  await page.setViewport(viewport);
   const foreignRequests = [];
   const log = [];
   page.on('request', (request) => {

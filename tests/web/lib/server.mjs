@@ -1,6 +1,7 @@
 // A static HTTP server on 127.0.0.1 at a free port for one run: the page's
 // folder as built, with test files laid over it (an example beside the page)
-// without writing into the build.
+// without writing into the build, and the page's files compressed
+// beforehand where the browser takes them.
 
 import fs from 'node:fs';
 import http from 'node:http';
@@ -30,6 +31,16 @@ export function mimeType(file) {
   return MIME_TYPES[ext] ?? 'text/plain; charset=utf-8';
 }
 
+// The encodings of files compressed beforehand, best first.
+const ENCODINGS = [{ name: 'br', suffix: '.br' }, { name: 'gzip', suffix: '.gz' }];
+
+// The encoding in which `file` is sent to a browser that accepts
+// `accepted` (its Accept-Encoding), or undefined for the file itself.
+function precompressed(file, accepted = '') {
+  const names = accepted.split(',').map((part) => part.trim().split(';')[0]);
+  return ENCODINGS.find((e) => names.includes(e.name) && fs.existsSync(`${file}${e.suffix}`));
+}
+
 // Serves the files of `folders`, the first folder holding a path winning.
 // Returns {url, requests, close}: url ends in '/', requests lists every path
 // asked for.
@@ -56,13 +67,19 @@ export async function startServer(folders) {
         continue;
       }
       if (!stat.isFile()) continue;
+      // A file compressed beforehand (file.br, file.gz beside it) in place
+      // of the file, where the browser takes that encoding, as a server
+      // set up for them serves them.
+      const encoding = precompressed(file, req.headers['accept-encoding']);
+      const sent = encoding ? `${file}${encoding.suffix}` : file;
       res.writeHead(200, {
         'Content-Type': mimeType(file),
-        'Content-Length': stat.size,
+        'Content-Length': encoding ? fs.statSync(sent).size : stat.size,
         'Cache-Control': 'no-store',
+        ...(encoding ? { 'Content-Encoding': encoding.name, Vary: 'Accept-Encoding' } : {}),
       });
       if (req.method === 'HEAD') res.end();
-      else fs.createReadStream(file).pipe(res);
+      else fs.createReadStream(sent).pipe(res);
       return;
     }
     res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');

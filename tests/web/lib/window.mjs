@@ -35,6 +35,14 @@ export class PageWindow {
     await afterFrames(this.page);
   }
 
+  // A tap of a finger on a touch screen (the tab's viewport has one).
+  async tap(name, { at } = {}) {
+    const p = this.pointOf(name, at);
+    await this.page.touchscreen.tap(p.x, p.y);
+    this.clicked(name);
+    await afterFrames(this.page);
+  }
+
   // What a left click does to the focus: a control that takes focus by
   // click gets it, and a radio button becomes the checked one.
   clicked(name) {
@@ -43,16 +51,7 @@ export class PageWindow {
     if (['RadioRow', 'ScrollBarRow', 'TrackBarRow', 'EditRow', 'ListRow'].includes(kind)) this.focused = name;
   }
 
-  // A finger's tap, and a touch held for `ms` milliseconds, on a page that
-  // emulates a touch screen (puppeteer's touchscreen: the browser's own touch
-  // events, and pointer events of type touch).
-  async tap(name, { at } = {}) {
-    const p = this.pointOf(name, at);
-    await this.page.touchscreen.tap(p.x, p.y);
-    this.clicked(name);
-    await afterFrames(this.page);
-  }
-
+  // A finger held on a touch screen for `ms` milliseconds, then lifted.
   async hold(name, ms, { at } = {}) {
     const p = this.pointOf(name, at);
     await this.page.touchscreen.touchStart(p.x, p.y);
