@@ -39,18 +39,6 @@
 
 namespace {
 
-const QStringList WindowActions = {
-    "Copy picture", "Copy picture at 2×",     "Save picture as…", "Save picture at 2× as…", "",
-    "Copy table",   "Save population as CSV…", "",
-    "Open example…", "Save example…", "Copy link to this window", "Open link…", "", "Help",
-};
-
-QStringList Texts(const QMenu* menu) {
-  QStringList texts;
-  for (const QAction* action : menu->actions()) texts << (action->isSeparator() ? QString() : action->text());
-  return texts;
-}
-
 class ContextMenu : public ActiveWindow {
  protected:
 

@@ -38,18 +38,6 @@ QPointingDevice* TouchScreen() {
   return device;
 }
 
-const QStringList WindowActions = {
-    "Copy picture", "Copy picture at 2×",     "Save picture as…", "Save picture at 2× as…", "",
-    "Copy table",   "Save population as CSV…", "",
-    "Open example…", "Save example…", "Copy link to this window", "Open link…", "", "Help",
-};
-
-QStringList Texts(const QMenu* menu) {
-  QStringList texts;
-  for (const QAction* action : menu->actions()) texts << (action->isSeparator() ? QString() : action->text());
-  return texts;
-}
-
 // What a touch could change: the populations, the bars, the list, the
 // filter, the focus and the window's pixels.
 struct Window {

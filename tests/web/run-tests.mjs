@@ -420,27 +420,7 @@ const tests = [
 
   ['fixed key presses and clicks give the known population as a download', async (context) => {
     const { window } = await openWindow(context);
-    // The actions of tests/ui/known_population_test.cpp, played as a user
-    // plays them; a click on a heading first gives the page's canvas the
-    // keyboard (a heading takes no focus and does nothing).
-    await window.click('Label8');
-    // Gene A: p up, a down, d up.
-    await window.keys('pBar', 'ArrowRight', 3);
-    await window.keys('aBar', 'ArrowLeft', 2);
-    await window.keys('dBar', 'ArrowRight', 5);
-    // Gene B: the switch sets its bars, then a, d and p of its own.
-    await window.keys('Gene', 'ArrowDown', 1);
-    await window.keys('aBar', 'ArrowRight', 4);
-    await window.keys('dBar', 'ArrowLeft', 3);
-    await window.keys('pBar', 'ArrowLeft', 7);
-    // Both track bars, and a filter.
-    await window.keys('proSpecVarBar', 'PageDown', 1);
-    await window.keys('TrackBar1', 'End', 1);
-    await window.click('gB12');
-    // Back to Gene A, and one more change there.
-    await window.keys('Gene', 'ArrowUp', 1);
-    await window.keys('dBar', 'ArrowLeft', 1);
-    await window.keys('proSpecVarBar', 'ArrowLeft', 1);
+    await playKnownPopulation((name) => window.click(name), window);
 
     await chooseFromContextMenu(window, 'GenoBox', menuItems, SAVE_POPULATION);
     const expected = fs.readFileSync(path.join(source, 'tests/data/known_population.csv'));
@@ -572,20 +552,7 @@ const tests = [
   ['on a touch screen taps and keys give the known population, and the menu of a longer hold, tapped, downloads it', async (context) => {
     const { window } = await openWindow(context, '', context.browser, TOUCH_SCREEN);
     // The actions of the known population, with the clicks tapped.
-    await window.tap('Label8');
-    await window.keys('pBar', 'ArrowRight', 3);
-    await window.keys('aBar', 'ArrowLeft', 2);
-    await window.keys('dBar', 'ArrowRight', 5);
-    await window.keys('Gene', 'ArrowDown', 1);
-    await window.keys('aBar', 'ArrowRight', 4);
-    await window.keys('dBar', 'ArrowLeft', 3);
-    await window.keys('pBar', 'ArrowLeft', 7);
-    await window.keys('proSpecVarBar', 'PageDown', 1);
-    await window.keys('TrackBar1', 'End', 1);
-    await window.tap('gB12');
-    await window.keys('Gene', 'ArrowUp', 1);
-    await window.keys('dBar', 'ArrowLeft', 1);
-    await window.keys('proSpecVarBar', 'ArrowLeft', 1);
+    await playKnownPopulation((name) => window.tap(name), window);
 
     // Held on a bar's arrow until the menu opens: the arrow neither steps
     // nor repeats, or the population would be another.
@@ -757,6 +724,31 @@ const tests = [
     return `German browser: ${germanPixels}, ${germanTexts}; ?lang=fr: ${frenchPixels}, ${frenchTexts}`;
   }],
 ];
+
+// The actions of tests/ui/known_population_test.cpp, played as a user
+// plays them, each click (or tap) by `press`; a press on a heading first
+// gives the page's canvas the keyboard (a heading takes no focus and does
+// nothing).
+async function playKnownPopulation(press, window) {
+  await press('Label8');
+  // Gene A: p up, a down, d up.
+  await window.keys('pBar', 'ArrowRight', 3);
+  await window.keys('aBar', 'ArrowLeft', 2);
+  await window.keys('dBar', 'ArrowRight', 5);
+  // Gene B: the switch sets its bars, then a, d and p of its own.
+  await window.keys('Gene', 'ArrowDown', 1);
+  await window.keys('aBar', 'ArrowRight', 4);
+  await window.keys('dBar', 'ArrowLeft', 3);
+  await window.keys('pBar', 'ArrowLeft', 7);
+  // Both track bars, and a filter.
+  await window.keys('proSpecVarBar', 'PageDown', 1);
+  await window.keys('TrackBar1', 'End', 1);
+  await press('gB12');
+  // Back to Gene A, and one more change there.
+  await window.keys('Gene', 'ArrowUp', 1);
+  await window.keys('dBar', 'ArrowLeft', 1);
+  await window.keys('proSpecVarBar', 'ArrowLeft', 1);
+}
 
 // The page's own texts (its line, the hint, the notice to turn the device,
 // the copy box) in `language`, as translations/tarnwick_LANG.ts translates
