@@ -19,7 +19,7 @@ import { parseArgs } from 'node:util';
 
 import { afterFrames, catchDownloads, DEFAULT_CHROMIUM, newPage, startBrowser, waitForWindow } from './lib/browser.mjs';
 import { Desktop } from './lib/desktop.mjs';
-import { changedRect, compareAllowingTextAntialiasing, describeComparison, findImage, popupOver, textRows, writePng } from './lib/images.mjs';
+import { changedRect, compareAllowingTextAntialiasing, describeComparison, findImage, pixel, popupOver, textRows, writePng } from './lib/images.mjs';
 import { control, readContextMenu, readLayout, readToolTipControls } from './lib/layout.mjs';
 import { startServer } from './lib/server.mjs';
 import { chooseFromContextMenu, PageWindow, poll } from './lib/window.mjs';
@@ -276,7 +276,7 @@ async function openWindow(context, query = '', browser = context.browser, viewpo
 }
 
 // Screens the page fits the window to: a phone upright (too narrow for the
-// window) and turned, a tablet turned and upright (room to show it larger),
+// window) and turned, a tablet turned and upright (room for the window),
 // each with a touch screen; and what the window looks like there: smaller,
 // as large as on a desktop, or larger, and whether the page asks to turn
 // the device. The window is whole on the screen where the screen is high
@@ -285,8 +285,8 @@ const TOUCH = { isMobile: true, hasTouch: true };
 const SCREENS = [
   ['a phone upright', { width: 390, height: 844, deviceScaleFactor: 3, ...TOUCH }, { zoom: 'smaller', turn: true, whole: true }],
   ['a phone turned', { width: 844, height: 390, deviceScaleFactor: 3, ...TOUCH }, { zoom: 'the same', turn: false, whole: false }],
-  ['a tablet turned', { width: 1024, height: 768, deviceScaleFactor: 2, ...TOUCH }, { zoom: 'larger', turn: false, whole: true }],
-  ['a tablet upright', { width: 768, height: 1024, deviceScaleFactor: 2, ...TOUCH }, { zoom: 'larger', turn: false, whole: true }],
+  ['a tablet turned', { width: 1024, height: 768, deviceScaleFactor: 2, ...TOUCH }, { zoom: 'the same', turn: false, whole: true }],
+  ['a tablet upright', { width: 768, height: 1024, deviceScaleFactor: 2, ...TOUCH }, { zoom: 'the same', turn: false, whole: true }],
 ];
 
 // Input that changes the window: a tap on p's right arrow, a click on a
@@ -373,6 +373,15 @@ const tests = [
         `${at} the window's canvas has ${canvas.width}x${canvas.height} pixels for ` +
         `${(width * ratio).toFixed(1)}x${(height * ratio).toFixed(1)} of the screen's: it is drawn blurred`);
       check(fit.turn === expect.turn, `${at} the page ${fit.turn ? 'asks' : 'does not ask'} to turn the device`);
+      if (expect.whole) {
+        // A popup leaves the window under it as it was: the red circle of
+        // A1 over the allele frequencies stays red beside the menu.
+        await window.click('GenoBox', { button: 'right' });
+        const shot = await window.screenshot();
+        const [r, g, b] = pixel(shot, Math.round(214.5 * shot.width / width), Math.round(48.5 * shot.height / height));
+        check(r > 200 && g < 60 && b < 60, `${at} with the menu open the red circle is drawn ${r},${g},${b}`);
+        await window.press('Escape');
+      }
       for (const [k, [what, name, act]] of LANDING.entries()) {
         await scrollToControl(window, name);
         await act(window);
