@@ -57,9 +57,7 @@ class ContextMenu : public ActiveWindow {
 };
 
 TEST_F(ContextMenu, RightClickOffersPicturesOfTheAreaUnderThePointer) {
-  TShape* tallest = form->gBar[0];
-  for (TShape* bar : form->gBar)
-    if (bar->Height() > tallest->Height()) tallest = bar;
+  TShape* tallest = TallestBar(*form);
   const struct {
     const char* where;
     QWidget* widget;

@@ -260,9 +260,7 @@ TEST_F(Export, PictureAtTwiceTheSizeDrawsTheControlsAtDoubleDensity) {
   EXPECT_EQ(two.pixel(centre * 2 + QPoint(1, 1)), qRgb(255, 0, 0));
 
   // The histogram's tallest bar is navy at both sizes.
-  TShape* tallest = form->gBar[0];
-  for (TShape* bar : form->gBar)
-    if (bar->Height() > tallest->Height()) tallest = bar;
+  TShape* tallest = TallestBar(*form);
   const QPoint inBar = tallest->mapTo(form->ClientArea(), QPoint(4, tallest->Height() / 2)) -
                        PictureRect(*form, PictureArea::Histogram).topLeft();
   EXPECT_EQ(TakePicture(*form, PictureArea::Histogram, 1).pixel(inBar), qRgb(0, 0, 128));

@@ -32,6 +32,14 @@ inline void StartAfresh(std::unique_ptr<TForm1>& form, const std::function<void(
   QApplication::processEvents();
 }
 
+// The histogram's tallest bar (the first of them where several are).
+inline TShape* TallestBar(const TForm1& form) {
+  TShape* tallest = form.gBar[0];
+  for (TShape* bar : form.gBar)
+    if (bar->Height() > tallest->Height()) tallest = bar;
+  return tallest;
+}
+
 class FreshWindow : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartAfresh(form)); }

@@ -231,9 +231,7 @@ TEST_F(Touch, TapOnAValueBoxExplainsItAndTheNextTapTakesItAway) {
 // ------------------------------------------------------------ the menu
 
 TEST_F(Touch, LongerHoldOpensTheMenuOfARightClickThere) {
-  TShape* tallest = form->gBar[0];
-  for (TShape* bar : form->gBar)
-    if (bar->Height() > tallest->Height()) tallest = bar;
+  TShape* tallest = TallestBar(*form);
   const struct {
     const char* where;
     QWidget* widget;
