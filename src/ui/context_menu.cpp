@@ -8,9 +8,7 @@
 #include <QFileDialog>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPointer>
 
 #include "browser_page.h"
@@ -168,12 +166,6 @@ void OpenLinkFromClipboard(TForm1& form) { OpenExampleLink(form, QApplication::c
 
 // ------------------------------------------------------------ opening
 
-// The control under `globalPos` in the window, or the window itself.
-QWidget* WidgetAt(TForm1& form, QPoint globalPos) {
-  QWidget* under = form.childAt(form.mapFromGlobal(globalPos));
-  return under != nullptr ? under : &form;
-}
-
 // Opens the context menu of `widget`, a control of the window or the window
 // itself, at `globalPos`; one opened by touch starts with "What's This?"
 // where there is a What's This text, as Qt finds it for a click in What's
@@ -248,7 +240,7 @@ void InstallContextMenus(TForm1& form) {
 }
 
 void OpenContextMenuByTouch(TForm1& form, QPoint globalPos) {
-  OpenMenu(form, WidgetAt(form, globalPos), globalPos, true);
+  OpenMenu(form, ControlAt(form, globalPos), globalPos, true);
 }
 
 void AddWindowActions(QMenu& menu, TForm1& form, PictureArea area) {

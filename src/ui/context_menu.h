@@ -4,9 +4,10 @@
 // examples saved and opened.
 //
 // A right click anywhere in the window, the menu key or Shift+F10 on the
-// focused control, or a long touch and hold (touch.h), opens it. Over the plot the pictures are of the plot,
-// over the histogram of the histogram, elsewhere of the whole window; on a
-// value box the box's own edit menu comes first.
+// focused control, or a long touch and hold (touch.h), opens it. Over the
+// plot the pictures are of the plot, over the histogram of the histogram,
+// elsewhere of the whole window; on a value box the box's own edit menu
+// comes first.
 
 #include <QByteArray>
 #include <QPoint>

@@ -98,8 +98,7 @@ QString ToolTipText(const TForm1& form, const QWidget* control, QPoint pos) {
 bool ShowToolTipUntilHidden(TForm1& form, QPoint globalPos) {
   // Asked of the control under the point as a resting pointer asks it: the
   // control itself, or the first of its parents that explains it.
-  QWidget* under = form.childAt(form.mapFromGlobal(globalPos));
-  if (under == nullptr) under = &form;
+  QWidget* under = ControlAt(form, globalPos);
   toolTipShowTime = std::numeric_limits<int>::max();
   QHelpEvent event(QEvent::ToolTip, under->mapFromGlobal(globalPos), globalPos);
   QApplication::sendEvent(under, &event);

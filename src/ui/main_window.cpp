@@ -219,6 +219,11 @@ ShownTable TForm1::TableTexts() const {
 
 Locus CurrentGene(const TForm1& form) { return form.Gene->ItemIndex() + 1; }
 
+QWidget* ControlAt(TForm1& form, QPoint globalPos) {
+  QWidget* under = form.childAt(form.mapFromGlobal(globalPos));
+  return under != nullptr ? under : &form;
+}
+
 // ------------------------------------------------------------ examples
 
 namespace {

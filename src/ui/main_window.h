@@ -172,3 +172,8 @@ class TForm1 : public QWidget, public ExportedWindow {
 // The current gene, the one chosen in the window's list, which the value
 // table and the explanations describe.
 Locus CurrentGene(const TForm1& form);
+
+// The control of the window under `globalPos`, or the window itself where
+// no control is: what a resting pointer, a right click or a finger there
+// points at.
+QWidget* ControlAt(TForm1& form, QPoint globalPos);

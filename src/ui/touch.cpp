@@ -176,7 +176,7 @@ class Touch : public QObject {
     Mouse(QEvent::MouseButtonRelease, global, liftTime);
     End();
     // A value box means nothing else to a tap: it explains itself at once.
-    if (qobject_cast<TEdit*>(form_.childAt(form_.mapFromGlobal(global.toPoint()))) != nullptr)
+    if (qobject_cast<TEdit*>(ControlAt(form_, global.toPoint())) != nullptr)
       ShowToolTipUntilHidden(form_, global.toPoint());
   }
 
