@@ -13,10 +13,10 @@
 #include <QTest>
 #include <memory>
 
-#include "controls.h"
+#include "window/controls.h"
 #include "histogram.h"
 #include "locus_values.h"
-#include "main_window.h"
+#include "window/main_window.h"
 #include "program_start.h"
 #include "random_source.h"
 #include "simulation.h"

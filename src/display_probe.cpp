@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "command_line.h"
+#include "platform/command_line.h"
 
 namespace {
 

@@ -10,17 +10,17 @@
 #include <optional>
 #include <vector>
 
-#include "browser_page.h"
-#include "command_line.h"
-#include "controls.h"
-#include "error_box.h"
-#include "example_links.h"
-#include "language.h"
-#include "main_window.h"
-#include "open_example.h"
-#include "page_window.h"
+#include "platform/browser_page.h"
+#include "platform/command_line.h"
+#include "window/controls.h"
+#include "files/error_box.h"
+#include "files/example_links.h"
+#include "text/language.h"
+#include "window/main_window.h"
+#include "files/open_example.h"
+#include "platform/page_window.h"
 #include "program_icon.h"
-#include "window_placement.h"
+#include "window/window_placement.h"
 #ifdef TARNWICK_X11_PROBE
 #include "display_probe.h"
 #endif

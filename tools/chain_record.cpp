@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "controls.h"
-#include "main_window.h"
+#include "window/controls.h"
+#include "window/main_window.h"
 #include "population_csv.h"
 #include "user_actions.h"
 

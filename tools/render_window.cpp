@@ -35,13 +35,13 @@
 #include <cstdio>
 #include <optional>
 
-#include "controls.h"
-#include "example_files.h"
-#include "example_links.h"
-#include "open_example.h"
-#include "help_window.h"
-#include "language.h"
-#include "main_window.h"
+#include "window/controls.h"
+#include "files/example_files.h"
+#include "files/example_links.h"
+#include "files/open_example.h"
+#include "explain/help_window.h"
+#include "text/language.h"
+#include "window/main_window.h"
 
 namespace {
 

@@ -68,7 +68,7 @@ function(tarnwick_web_program target pngs)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/web/tarnwick.html DESTINATION .)
   # The program's help pages (help.html and each language's), with what a
   # browser needs more: its encoding, and a width to read it at.
-  file(GLOB help_sources ${PROJECT_SOURCE_DIR}/src/ui/help/help*.html)
+  file(GLOB help_sources ${PROJECT_SOURCE_DIR}/src/ui/explain/help/help*.html)
   foreach(help_source IN LISTS help_sources)
     get_filename_component(help_name ${help_source} NAME)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${help_source})

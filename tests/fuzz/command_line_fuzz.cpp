@@ -36,9 +36,9 @@
 #include <utility>
 #include <vector>
 
-#include "command_line.h"
+#include "platform/command_line.h"
 #include "example_file.h"
-#include "example_files.h"
+#include "files/example_files.h"
 #include "fuzz_checks.h"
 #include "population_csv.h"
 

@@ -31,10 +31,10 @@
 #include <thread>
 #include <vector>
 
-#include "open_example.h"
+#include "files/open_example.h"
 #include "fresh_window.h"
-#include "help/tooltip_texts.h"
-#include "main_window.h"
+#include "explain/help/tooltip_texts.h"
+#include "window/main_window.h"
 #include "population_csv.h"
 #include "window_oracle.h"
 #include "x11_session.h"

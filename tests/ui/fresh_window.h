@@ -11,8 +11,8 @@
 #include <functional>
 #include <memory>
 
-#include "format_fixed.h"
-#include "main_window.h"
+#include "text/format_fixed.h"
+#include "window/main_window.h"
 #include "model_state.h"
 #include "program_start.h"
 #include "random_source.h"

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "colours.h"
+#include "window/colours.h"
 #include "program_icon.h"
 
 namespace {

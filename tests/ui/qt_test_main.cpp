@@ -18,8 +18,8 @@
 #include <optional>
 #include <string>
 
-#include "controls.h"
-#include "format_fixed.h"
+#include "window/controls.h"
+#include "text/format_fixed.h"
 
 namespace {
 

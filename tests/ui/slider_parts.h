@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
-#include "controls.h"
+#include "window/controls.h"
 
 // The style's option of a scroll bar or track bar as it paints itself, to
 // ask the style where its parts are.

@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "main_window.h"
-#include "window_layout.h"
+#include "window/main_window.h"
+#include "window/window_layout.h"
 
 std::array<TScrollBar*, 3> UserAction::ScrollBars(const TForm1& form) { return {form.aBar, form.dBar, form.pBar}; }
 

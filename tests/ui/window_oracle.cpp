@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "main_window.h"
+#include "window/main_window.h"
 #include "model_state.h"
 #include "qstring_in_tests.h"
 #include "random_source.h"

@@ -734,7 +734,7 @@ const tests = [
   }],
 ];
 
-// The actions of tests/ui/known_population_test.cpp, played as a user
+// The actions of tests/ui/window/known_population_test.cpp, played as a user
 // plays them, each click (or tap) by `press`; a press on a heading first
 // gives the page's canvas the keyboard (a heading takes no focus and does
 // nothing).

@@ -1,6 +1,6 @@
 // Where each control stands in the window, read from the window's own layout
-// tables in the source (src/ui/window_layout.cpp, with the client area's size
-// from window_layout.h and the panels' border width from src/ui/controls.cpp), so that a click lands where the desktop's own
+// tables in the source (src/ui/window/window_layout.cpp, with the client area's size
+// from window_layout.h and the panels' border width from src/ui/window/controls.cpp), so that a click lands where the desktop's own
 // code puts the control.
 
 import fs from 'node:fs';
@@ -24,9 +24,9 @@ function section(text, from, to, file) {
 // Form1, whose top left the page gives as tarnwick.windowRect), tabOrder:
 // [names]}.
 export function readLayout(sourceDir) {
-  const windowFile = path.join(sourceDir, 'src/ui/window_layout.cpp');
-  const layoutHeader = path.join(sourceDir, 'src/ui/window_layout.h');
-  const controlsFile = path.join(sourceDir, 'src/ui/controls.cpp');
+  const windowFile = path.join(sourceDir, 'src/ui/window/window_layout.cpp');
+  const layoutHeader = path.join(sourceDir, 'src/ui/window/window_layout.h');
+  const controlsFile = path.join(sourceDir, 'src/ui/window/controls.cpp');
   const text = fs.readFileSync(windowFile, 'utf8');
   const border = constant(fs.readFileSync(controlsFile, 'utf8'), 'BorderWidth', controlsFile);
   const boxWidth = constant(text, 'BoxWidth', windowFile);
@@ -88,9 +88,9 @@ export function centreOnPage(layout, name, windowRect) {
 }
 
 // The texts of the window's context menu items in their order, from
-// AddWindowActions in src/ui/context_menu.cpp.
+// AddWindowActions in src/ui/files/context_menu.cpp.
 export function readContextMenu(sourceDir) {
-  const file = path.join(sourceDir, 'src/ui/context_menu.cpp');
+  const file = path.join(sourceDir, 'src/ui/files/context_menu.cpp');
   const text = section(fs.readFileSync(file, 'utf8'), 'void AddWindowActions(', '\n}\n', file);
   const items = [...text.matchAll(/addAction\(ContextMenuText::tr\("([^"]*)"\)/g)].map((m) => m[1]);
   if (items.length === 0) throw new Error(`no menu items found in ${file}`);
@@ -98,10 +98,10 @@ export function readContextMenu(sourceDir) {
 }
 
 // The controls that explain themselves in a tooltip, in the order of the
-// tooltip tables (src/ui/help/tooltip_texts.cpp): the value boxes, then the
+// tooltip tables (src/ui/explain/help/tooltip_texts.cpp): the value boxes, then the
 // other controls.
 export function readToolTipControls(sourceDir) {
-  const file = path.join(sourceDir, 'src/ui/help/tooltip_texts.cpp');
+  const file = path.join(sourceDir, 'src/ui/explain/help/tooltip_texts.cpp');
   const text = fs.readFileSync(file, 'utf8');
   const names = [...text.matchAll(/^\s*\{"(\w+)",/gm)].map((m) => m[1]);
   if (names.length === 0) throw new Error(`no controls found in ${file}`);
