@@ -85,6 +85,29 @@ void UseTheParentsConsole() {
 }
 #endif
 
+#ifdef Q_OS_WIN
+// Windows makes mouse events of a touch itself, and Qt passes them on beside
+// the touch, its touch screen then one that emulates the mouse: the window
+// leaves such a screen to the system (touch.h), and a finger would get no
+// explanation by a hold. Qt's Windows platform takes the touches alone with
+// its option nomousefromtouch, asked for here where QT_QPA_PLATFORM names no
+// platform (a -platform on the command line still wins). The variable is for
+// this program's Qt alone: gone again once the application has read it, so
+// that nothing the program starts inherits it.
+class TouchesAlone {
+ public:
+  TouchesAlone() : asked_(qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    if (asked_) qputenv("QT_QPA_PLATFORM", "windows:nomousefromtouch");
+  }
+  void Read() const {
+    if (asked_) qunsetenv("QT_QPA_PLATFORM");
+  }
+
+ private:
+  bool asked_;
+};
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,7 +146,13 @@ int main(int argc, char** argv) {
   }
   if (command.run == CommandLine::Run::Files) return WriteExampleFiles(command, argc, argv);
 
+#ifdef Q_OS_WIN
+  const TouchesAlone touches;
   TApplication app(argc, argv);
+  touches.Read();
+#else
+  TApplication app(argc, argv);
+#endif
   // Before anything is printed or built: the language of the page in a
   // browser, else that of the command line or the system.
   if constexpr (InBrowser) {
