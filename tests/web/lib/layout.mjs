@@ -1,7 +1,7 @@
 // Where each control stands in the window, read from the window's own layout
 // tables in the source (src/ui/window/window_layout.cpp, with the client area's size
-// from window_layout.h and the panels' border width from src/ui/window/controls.cpp), so that a click lands where the desktop's own
-// code puts the control.
+// from window_layout.h and the panels' border width from src/ui/window/controls/edges.h), so that a click lands where the
+// desktop's own code puts the control.
 
 import fs from 'node:fs';
 import path from 'node:path';
@@ -26,9 +26,9 @@ function section(text, from, to, file) {
 export function readLayout(sourceDir) {
   const windowFile = path.join(sourceDir, 'src/ui/window/window_layout.cpp');
   const layoutHeader = path.join(sourceDir, 'src/ui/window/window_layout.h');
-  const controlsFile = path.join(sourceDir, 'src/ui/window/controls.cpp');
+  const edgesHeader = path.join(sourceDir, 'src/ui/window/controls/edges.h');
   const text = fs.readFileSync(windowFile, 'utf8');
-  const border = constant(fs.readFileSync(controlsFile, 'utf8'), 'BorderWidth', controlsFile);
+  const border = constant(fs.readFileSync(edgesHeader, 'utf8'), 'BorderWidth', edgesHeader);
   const boxWidth = constant(text, 'BoxWidth', windowFile);
   const boxHeight = constant(text, 'BoxHeight', windowFile);
 
