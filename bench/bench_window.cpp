@@ -13,7 +13,7 @@
 #include <QTest>
 #include <memory>
 
-#include "window/controls.h"
+#include "window/fixed_style.h"
 #include "histogram.h"
 #include "locus_values.h"
 #include "window/main_window.h"

@@ -12,7 +12,7 @@
 
 #include "platform/browser_page.h"
 #include "platform/command_line.h"
-#include "window/controls.h"
+#include "window/fixed_style.h"
 #include "files/error_box.h"
 #include "files/example_links.h"
 #include "text/language.h"

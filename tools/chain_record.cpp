@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "window/controls.h"
+#include "window/fixed_style.h"
 #include "window/main_window.h"
 #include "population_csv.h"
 #include "user_actions.h"

@@ -35,7 +35,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "window/controls.h"
+#include "window/fixed_style.h"
 #include "files/example_files.h"
 #include "files/example_links.h"
 #include "files/open_example.h"

@@ -18,7 +18,7 @@
 #include <optional>
 #include <string>
 
-#include "window/controls.h"
+#include "window/fixed_style.h"
 #include "text/format_fixed.h"
 
 namespace {

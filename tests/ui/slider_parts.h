@@ -7,7 +7,8 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
-#include "window/controls.h"
+#include "window/controls/scroll_bar.h"
+#include "window/controls/track_bar.h"
 
 // The style's option of a scroll bar or track bar as it paints itself, to
 // ask the style where its parts are.

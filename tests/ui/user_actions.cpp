@@ -5,7 +5,7 @@
 #include <random>
 
 #include "window/main_window.h"
-#include "window/window_layout.h"
+#include "window/filter_buttons.h"
 
 std::array<TScrollBar*, 3> UserAction::ScrollBars(const TForm1& form) { return {form.aBar, form.dBar, form.pBar}; }
 

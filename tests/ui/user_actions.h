@@ -24,7 +24,7 @@ struct UserAction {
   // The controls that actions name by number.
   static std::array<TScrollBar*, 3> ScrollBars(const TForm1& form);       // a, d, p
   static std::array<TTrackBar*, 2> TrackBars(const TForm1& form);         // the residual variance, the scale
-  // The filter buttons by the filter each shows: FilterButton (window_layout.h).
+  // The filter buttons by the filter each shows: FilterButton (filter_buttons.h).
 };
 
 // `count` actions drawn from `seed`, each kind as often as the others. The

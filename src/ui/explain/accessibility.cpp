@@ -10,7 +10,8 @@
 #include <initializer_list>
 #include <optional>
 
-#include "window/controls.h"
+#include "window/controls/scroll_bar.h"
+#include "window/controls/track_bar.h"
 #include "explain/explanation_text.h"
 #include "window/main_window.h"
 

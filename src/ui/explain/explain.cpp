@@ -17,7 +17,8 @@
 #include "explain/help/whats_this_texts.h"
 #include "explain/help_window.h"
 #include "window/main_window.h"
-#include "window/window_layout.h"
+#include "window/filter_buttons.h"
+#include "window/histogram_bars.h"
 
 Q_LOGGING_CATEGORY(TooltipLog, "tarnwick.tooltips", QtWarningMsg)
 

@@ -12,7 +12,7 @@
 #include <QPointer>
 
 #include "platform/browser_page.h"
-#include "window/controls.h"
+#include "window/controls/value_box.h"
 #include "files/error_box.h"
 #include "files/example_files.h"
 #include "files/example_links.h"

@@ -25,6 +25,7 @@
 #include "files/export.h"
 #include "text/language.h"
 #include "population_csv.h"
+#include "window/fixed_style.h"
 #include "window/main_window.h"
 #include "model_state.h"
 

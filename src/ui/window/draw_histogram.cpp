@@ -2,7 +2,7 @@
 
 #include "histogram.h"
 #include "window/main_window.h"
-#include "window/window_layout.h"
+#include "window/histogram_bars.h"
 
 void TForm1::DrawHistogram() {
   const std::int32_t s = TrackBar1->Position();

@@ -1,7 +1,7 @@
 // The main window: its frame, the event handlers, what the export reads of
 // it, and its examples (what an example records of the window, and the
 // window brought back into the state that an example records). Its controls
-// are made from the layout's tables (window_layout.cpp).
+// are made from the layout's tables (layout_tables.cpp).
 
 #include "window/main_window.h"
 
@@ -22,6 +22,7 @@
 #include "model_state.h"
 #include "random_source.h"
 #include "window/touch.h"
+#include "window/filter_buttons.h"
 #include "window/window_layout.h"
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {

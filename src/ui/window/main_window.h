@@ -4,14 +4,23 @@
 // controls and handlers are the layout's object names and stay as they are;
 // where a name does not say what the control does, a note beside it does.
 // Where each control stands and what it shows at first is the layout's
-// (window_layout.h); each group of operations below names the file that
+// (layout_tables.cpp); each group of operations below names the file that
 // holds it.
 
 #include <QWidget>
 #include <array>
 #include <cstdint>
 
-#include "window/controls.h"
+#include "window/controls/bevel.h"
+#include "window/controls/label.h"
+#include "window/controls/list_box.h"
+#include "window/controls/paint_box.h"
+#include "window/controls/panel.h"
+#include "window/controls/radio_button.h"
+#include "window/controls/scroll_bar.h"
+#include "window/controls/shape.h"
+#include "window/controls/track_bar.h"
+#include "window/controls/value_box.h"
 #include "example_file.h"
 #include "files/export.h"
 #include "model_state.h"
@@ -69,7 +78,7 @@ class TForm1 : public QWidget, public ExportedWindow {
   TShape *Shape8, *Shape11, *Shape12, *Shape25, *Shape26, *Shape27;
   TShape *Shape28, *Shape29, *Shape30, *Shape31, *Shape32, *Shape33;
   TLabel *Label21, *Label22;
-  // Which filter each shows: FilterButtons in window_layout.h.
+  // Which filter each shows: FilterButtons in filter_buttons.h.
   TRadioButton* gALL;
   TRadioButton *gA11, *gA12, *gA22;
   TRadioButton *gB11, *gB12, *gB22;

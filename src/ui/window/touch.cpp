@@ -17,7 +17,7 @@
 #include <private/qhighdpiscaling_p.h>
 
 #include "files/context_menu.h"
-#include "window/controls.h"
+#include "window/controls/value_box.h"
 #include "explain/explain.h"
 #include "window/main_window.h"
 

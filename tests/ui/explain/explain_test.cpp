@@ -43,7 +43,8 @@
 #include "model_state.h"
 #include "qstring_in_tests.h"
 #include "random_source.h"
-#include "window/window_layout.h"
+#include "window/filter_buttons.h"
+#include "window/histogram_bars.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "files/export.h"
 #include "fresh_window.h"
 #include "text/language.h"
-#include "window/window_layout.h"
+#include "window/filter_buttons.h"
 
 namespace {
 

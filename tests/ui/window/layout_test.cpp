@@ -17,7 +17,16 @@
 #include <string>
 #include <vector>
 
-#include "window/controls.h"
+#include "window/controls/bevel.h"
+#include "window/controls/label.h"
+#include "window/controls/list_box.h"
+#include "window/controls/paint_box.h"
+#include "window/controls/panel.h"
+#include "window/controls/radio_button.h"
+#include "window/controls/scroll_bar.h"
+#include "window/controls/shape.h"
+#include "window/controls/track_bar.h"
+#include "window/controls/value_box.h"
 #include "window/main_window.h"
 
 namespace {

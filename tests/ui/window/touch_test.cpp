@@ -29,7 +29,8 @@
 #include "population_csv.h"
 #include "qstring_in_tests.h"
 #include "slider_parts.h"
-#include "window/window_layout.h"
+#include "window/filter_buttons.h"
+#include "window/histogram_bars.h"
 
 namespace {
 

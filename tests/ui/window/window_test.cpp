@@ -16,7 +16,7 @@
 #include "qstring_in_tests.h"
 #include "random_source.h"
 #include "user_actions.h"
-#include "window/window_layout.h"
+#include "window/filter_buttons.h"
 #include "window_oracle.h"
 
 namespace {

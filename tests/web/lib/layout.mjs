@@ -1,7 +1,9 @@
 // Where each control stands in the window, read from the window's own layout
-// tables in the source (src/ui/window/window_layout.cpp, with the client area's size
-// from window_layout.h and the panels' border width from src/ui/window/controls.cpp), so that a click lands where the desktop's own
-// code puts the control.
+// tables in the source (src/ui/window/layout_tables.cpp, with the value boxes'
+// size from layout_tables.h, the Tab order from tab_order.cpp, the client
+// area's size from window_layout.h and the panels' border width from
+// src/ui/window/controls/edges.h), so that a click lands where the desktop's
+// own code puts the control.
 
 import fs from 'node:fs';
 import path from 'node:path';
@@ -24,13 +26,16 @@ function section(text, from, to, file) {
 // Form1, whose top left the page gives as tarnwick.windowRect), tabOrder:
 // [names]}.
 export function readLayout(sourceDir) {
-  const windowFile = path.join(sourceDir, 'src/ui/window/window_layout.cpp');
+  const windowFile = path.join(sourceDir, 'src/ui/window/layout_tables.cpp');
+  const rowsHeader = path.join(sourceDir, 'src/ui/window/layout_tables.h');
+  const tabOrderFile = path.join(sourceDir, 'src/ui/window/tab_order.cpp');
   const layoutHeader = path.join(sourceDir, 'src/ui/window/window_layout.h');
-  const controlsFile = path.join(sourceDir, 'src/ui/window/controls.cpp');
+  const edgesHeader = path.join(sourceDir, 'src/ui/window/controls/edges.h');
   const text = fs.readFileSync(windowFile, 'utf8');
-  const border = constant(fs.readFileSync(controlsFile, 'utf8'), 'BorderWidth', controlsFile);
-  const boxWidth = constant(text, 'BoxWidth', windowFile);
-  const boxHeight = constant(text, 'BoxHeight', windowFile);
+  const rowKinds = fs.readFileSync(rowsHeader, 'utf8');
+  const border = constant(fs.readFileSync(edgesHeader, 'utf8'), 'BorderWidth', edgesHeader);
+  const boxWidth = constant(rowKinds, 'BoxWidth', rowsHeader);
+  const boxHeight = constant(rowKinds, 'BoxHeight', rowsHeader);
 
   const controls = new Map();
   // A row: its kind, its name, then {left, top, width, height}, or for a
@@ -63,7 +68,8 @@ export function readLayout(sourceDir) {
   // The window's own rows lie in its client area at the window's top left.
   addRows(section(text, 'std::vector<Row> WindowRows()', '#undef CONTROL', windowFile), null, { x: 0, y: 0 });
 
-  const order = section(text, 'const std::vector<QWidget*> tabOrder = {', '};', windowFile);
+  const order = section(fs.readFileSync(tabOrderFile, 'utf8'), 'const std::vector<QWidget*> tabOrder = {', '};',
+    tabOrderFile);
   const tabOrder = [...order.replace(/\/\/[^\n]*/g, '').matchAll(/\b(\w+)\b/g)]
     .map((m) => m[1])
     .filter((name) => controls.has(name));
