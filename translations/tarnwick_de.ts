@@ -47,10 +47,6 @@
         <translation>Schreibt die Wertetabelle des Beispiels nach %1, so wie „Tabelle kopieren“ sie kopiert.</translation>
     </message>
     <message>
-        <source>An example (a .tarnwick file) to open in the window.</source>
-        <translation>Ein Beispiel (eine .tarnwick-Datei), das im Fenster geöffnet wird.</translation>
-    </message>
-    <message>
         <source>Copyright (c) 2026 The Tarnwick developers
 Free software under the MIT licence; it uses Qt under the LGPL-3.0.</source>
         <translation>Copyright (c) 2026 Die Tarnwick-Entwickler
@@ -105,6 +101,10 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
     <message>
         <source>--save-population and --save-table name one file, %1: give each its own</source>
         <translation>--save-population und --save-table nennen dieselbe Datei, %1: geben Sie jeder eine eigene</translation>
+    </message>
+    <message>
+        <source>An example (a .%1 file) to open in the window.</source>
+        <translation>Ein Beispiel (eine .%1-Datei), das im Fenster geöffnet wird.</translation>
     </message>
 </context>
 <context>

@@ -47,10 +47,6 @@
         <translation>Escribe la tabla de valores del ejemplo en %1, tal como la copia «Copiar tabla».</translation>
     </message>
     <message>
-        <source>An example (a .tarnwick file) to open in the window.</source>
-        <translation>Un ejemplo (un archivo .tarnwick) que se abre en la ventana.</translation>
-    </message>
-    <message>
         <source>Copyright (c) 2026 The Tarnwick developers
 Free software under the MIT licence; it uses Qt under the LGPL-3.0.</source>
         <translation>Copyright (c) 2026 Los desarrolladores de Tarnwick
@@ -105,6 +101,10 @@ Software libre bajo la licencia MIT; usa Qt bajo la LGPL-3.0.</translation>
     <message>
         <source>--save-population and --save-table name one file, %1: give each its own</source>
         <translation>--save-population y --save-table nombran el mismo archivo, %1: indique uno distinto para cada uno</translation>
+    </message>
+    <message>
+        <source>An example (a .%1 file) to open in the window.</source>
+        <translation>Un ejemplo (un archivo .%1) que se abre en la ventana.</translation>
     </message>
 </context>
 <context>

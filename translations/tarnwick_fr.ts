@@ -47,10 +47,6 @@
         <translation>Écrit le tableau des valeurs de l&apos;exemple dans %1, tel que «&#xa0;Copier le tableau&#xa0;» le copie.</translation>
     </message>
     <message>
-        <source>An example (a .tarnwick file) to open in the window.</source>
-        <translation>Un exemple (un fichier .tarnwick) à ouvrir dans la fenêtre.</translation>
-    </message>
-    <message>
         <source>Copyright (c) 2026 The Tarnwick developers
 Free software under the MIT licence; it uses Qt under the LGPL-3.0.</source>
         <translation>Copyright (c) 2026 Les développeurs de Tarnwick
@@ -105,6 +101,10 @@ Logiciel libre sous licence MIT&#xa0;; il utilise Qt sous LGPL-3.0.</translation
     <message>
         <source>--save-population and --save-table name one file, %1: give each its own</source>
         <translation>--save-population et --save-table désignent le même fichier, %1&#xa0;: donnez à chacun le sien</translation>
+    </message>
+    <message>
+        <source>An example (a .%1 file) to open in the window.</source>
+        <translation>Un exemple (un fichier .%1) à ouvrir dans la fenêtre.</translation>
     </message>
 </context>
 <context>

@@ -47,10 +47,6 @@
         <translation>Grava a tabela de valores do exemplo em %1, como &quot;Copiar tabela&quot; a copia.</translation>
     </message>
     <message>
-        <source>An example (a .tarnwick file) to open in the window.</source>
-        <translation>Um exemplo (um arquivo .tarnwick) para abrir na janela.</translation>
-    </message>
-    <message>
         <source>Copyright (c) 2026 The Tarnwick developers
 Free software under the MIT licence; it uses Qt under the LGPL-3.0.</source>
         <translation>Copyright (c) 2026 Os desenvolvedores do Tarnwick
@@ -105,6 +101,10 @@ Software livre sob a licença MIT; usa o Qt sob a LGPL-3.0.</translation>
     <message>
         <source>--save-population and --save-table name one file, %1: give each its own</source>
         <translation>--save-population e --save-table indicam o mesmo arquivo, %1: dê a cada um o seu</translation>
+    </message>
+    <message>
+        <source>An example (a .%1 file) to open in the window.</source>
+        <translation>Um exemplo (um arquivo .%1) para abrir na janela.</translation>
     </message>
 </context>
 <context>

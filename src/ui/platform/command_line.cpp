@@ -26,6 +26,7 @@
 #include "text/language.h"
 #include "population_csv.h"
 #include "window/main_window.h"
+#include "example_file.h"
 #include "model_state.h"
 
 namespace {
@@ -248,7 +249,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
       CommandLineText::tr("Makes \"Copy link to this window\" link to Tarnwick's web page at %1.").arg(url), url);
   for (const QCommandLineOption& option : {help, version, language, example, population, table, pageAddress})
     parser.addOption(option);
-  parser.addPositionalArgument(file, CommandLineText::tr("An example (a .tarnwick file) to open in the window."),
+  parser.addPositionalArgument(file, CommandLineText::tr("An example (a .%1 file) to open in the window.")
+                                         .arg(QString::fromLatin1(ExampleSuffix)),
                                QStringLiteral("[%1]").arg(file));
 
   // The parser names the program as it was started, or, before the
