@@ -213,16 +213,20 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>kein X-Display zum Öffnen (DISPLAY ist nicht gesetzt); um ohne Display zu arbeiten, starten Sie das Programm mit QT_QPA_PLATFORM=offscreen</translation>
     </message>
     <message>
-        <source>the display &quot;%1&quot; does not answer within 10 seconds; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
-        <translation>das Display „%1“ antwortet nicht innerhalb von 10 Sekunden; um ohne Display zu arbeiten, starten Sie das Programm mit QT_QPA_PLATFORM=offscreen</translation>
-    </message>
-    <message>
         <source>the display &quot;%1&quot; is not a display name; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
         <translation>„%1“ ist kein Display-Name; um ohne Display zu arbeiten, starten Sie das Programm mit QT_QPA_PLATFORM=offscreen</translation>
     </message>
     <message>
         <source>the display &quot;%1&quot; does not answer; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
         <translation>das Display „%1“ antwortet nicht; um ohne Display zu arbeiten, starten Sie das Programm mit QT_QPA_PLATFORM=offscreen</translation>
+    </message>
+    <message>
+        <source>no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
+        <translation>kein Display zum Öffnen (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); um ohne Display zu arbeiten, starten Sie das Programm mit QT_QPA_PLATFORM=offscreen</translation>
+    </message>
+    <message>
+        <source>the display &quot;%1&quot; does not answer within %2 seconds; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
+        <translation>das Display „%1“ antwortet nicht innerhalb von %2 Sekunden; um ohne Display zu arbeiten, starten Sie das Programm mit QT_QPA_PLATFORM=offscreen</translation>
     </message>
 </context>
 <context>
@@ -670,10 +674,6 @@ pageAddress=https://school.example/tarnwick.html</translation>
     <message>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
-    </message>
-    <message>
-        <source>no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
-        <translation>kein Display zum Öffnen (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); um ohne Display zu arbeiten, starten Sie das Programm mit QT_QPA_PLATFORM=offscreen</translation>
     </message>
 </context>
 <context>

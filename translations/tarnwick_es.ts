@@ -213,16 +213,20 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>no hay ninguna pantalla X que abrir (DISPLAY no está definida); para ejecutarlo sin pantalla, inícielo con QT_QPA_PLATFORM=offscreen</translation>
     </message>
     <message>
-        <source>the display &quot;%1&quot; does not answer within 10 seconds; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
-        <translation>la pantalla «%1» no responde en un plazo de 10 segundos; para ejecutarlo sin pantalla, inícielo con QT_QPA_PLATFORM=offscreen</translation>
-    </message>
-    <message>
         <source>the display &quot;%1&quot; is not a display name; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
         <translation>«%1» no es un nombre de pantalla; para ejecutarlo sin pantalla, inícielo con QT_QPA_PLATFORM=offscreen</translation>
     </message>
     <message>
         <source>the display &quot;%1&quot; does not answer; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
         <translation>la pantalla «%1» no responde; para ejecutarlo sin pantalla, inícielo con QT_QPA_PLATFORM=offscreen</translation>
+    </message>
+    <message>
+        <source>no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
+        <translation>no hay ninguna pantalla que abrir (no está definida ni DISPLAY ni WAYLAND_DISPLAY); para ejecutarlo sin pantalla, inícielo con QT_QPA_PLATFORM=offscreen</translation>
+    </message>
+    <message>
+        <source>the display &quot;%1&quot; does not answer within %2 seconds; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
+        <translation>la pantalla «%1» no responde en un plazo de %2 segundos; para ejecutarlo sin pantalla, inícielo con QT_QPA_PLATFORM=offscreen</translation>
     </message>
 </context>
 <context>
@@ -670,10 +674,6 @@ pageAddress=https://school.example/tarnwick.html</translation>
     <message>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
-    </message>
-    <message>
-        <source>no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
-        <translation>no hay ninguna pantalla que abrir (no está definida ni DISPLAY ni WAYLAND_DISPLAY); para ejecutarlo sin pantalla, inícielo con QT_QPA_PLATFORM=offscreen</translation>
     </message>
 </context>
 <context>

@@ -213,16 +213,20 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>aucun écran X à ouvrir (DISPLAY n&apos;est pas défini)&#xa0;; pour lancer le programme sans écran, démarrez-le avec QT_QPA_PLATFORM=offscreen</translation>
     </message>
     <message>
-        <source>the display &quot;%1&quot; does not answer within 10 seconds; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
-        <translation>l&apos;écran «&#xa0;%1&#xa0;» ne répond pas dans les 10 secondes&#xa0;; pour lancer le programme sans écran, démarrez-le avec QT_QPA_PLATFORM=offscreen</translation>
-    </message>
-    <message>
         <source>the display &quot;%1&quot; is not a display name; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nom d&apos;écran&#xa0;; pour lancer le programme sans écran, démarrez-le avec QT_QPA_PLATFORM=offscreen</translation>
     </message>
     <message>
         <source>the display &quot;%1&quot; does not answer; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
         <translation>l&apos;écran «&#xa0;%1&#xa0;» ne répond pas&#xa0;; pour lancer le programme sans écran, démarrez-le avec QT_QPA_PLATFORM=offscreen</translation>
+    </message>
+    <message>
+        <source>no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
+        <translation>aucun écran à ouvrir (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini)&#xa0;; pour lancer le programme sans écran, démarrez-le avec QT_QPA_PLATFORM=offscreen</translation>
+    </message>
+    <message>
+        <source>the display &quot;%1&quot; does not answer within %2 seconds; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
+        <translation>l&apos;écran «&#xa0;%1&#xa0;» ne répond pas dans les %2 secondes&#xa0;; pour lancer le programme sans écran, démarrez-le avec QT_QPA_PLATFORM=offscreen</translation>
     </message>
 </context>
 <context>
@@ -670,10 +674,6 @@ pageAddress=https://school.example/tarnwick.html</translation>
     <message>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
-    </message>
-    <message>
-        <source>no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
-        <translation>aucun écran à ouvrir (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini)&#xa0;; pour lancer le programme sans écran, démarrez-le avec QT_QPA_PLATFORM=offscreen</translation>
     </message>
 </context>
 <context>

@@ -213,16 +213,20 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>não há display X para abrir (a variável DISPLAY não está definida); para executar sem display, inicie-o com QT_QPA_PLATFORM=offscreen</translation>
     </message>
     <message>
-        <source>the display &quot;%1&quot; does not answer within 10 seconds; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
-        <translation>o display &quot;%1&quot; não responde em 10 segundos; para executar sem display, inicie-o com QT_QPA_PLATFORM=offscreen</translation>
-    </message>
-    <message>
         <source>the display &quot;%1&quot; is not a display name; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
         <translation>&quot;%1&quot; não é um nome de display; para executar sem display, inicie-o com QT_QPA_PLATFORM=offscreen</translation>
     </message>
     <message>
         <source>the display &quot;%1&quot; does not answer; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
         <translation>o display &quot;%1&quot; não responde; para executar sem display, inicie-o com QT_QPA_PLATFORM=offscreen</translation>
+    </message>
+    <message>
+        <source>no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
+        <translation>não há display para abrir (nenhuma das variáveis DISPLAY e WAYLAND_DISPLAY está definida); para executar sem display, inicie-o com QT_QPA_PLATFORM=offscreen</translation>
+    </message>
+    <message>
+        <source>the display &quot;%1&quot; does not answer within %2 seconds; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
+        <translation>o display &quot;%1&quot; não responde em %2 segundos; para executar sem display, inicie-o com QT_QPA_PLATFORM=offscreen</translation>
     </message>
 </context>
 <context>
@@ -670,10 +674,6 @@ pageAddress=https://school.example/tarnwick.html</translation>
     <message>
         <source>Unknown error</source>
         <translation>Erro desconhecido</translation>
-    </message>
-    <message>
-        <source>no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
-        <translation>não há display para abrir (nenhuma das variáveis DISPLAY e WAYLAND_DISPLAY está definida); para executar sem display, inicie-o com QT_QPA_PLATFORM=offscreen</translation>
     </message>
 </context>
 <context>
