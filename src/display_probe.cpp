@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/command_line.h"
+#include "platform/program_output.h"
 
 namespace {
 

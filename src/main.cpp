@@ -11,6 +11,7 @@
 
 #include "platform/browser_page.h"
 #include "platform/command_line.h"
+#include "platform/headless_export.h"
 #include "window/controls.h"
 #include "files/error_box.h"
 #include "files/example_links.h"

@@ -4,10 +4,6 @@
 <context>
     <name>CommandLineText</name>
     <message>
-        <source>Try &apos;tarnwick --help&apos; for more information.</source>
-        <translation>„tarnwick --help“ liefert weitere Informationen.</translation>
-    </message>
-    <message>
         <source>Tarnwick teaches quantitative genetics with two genes, their additive and dominance values, and a simulated population of %1.</source>
         <translation>Tarnwick lehrt quantitative Genetik mit zwei Genen, ihren additiven und Dominanzwerten und einer simulierten Population aus %1 Individuen.</translation>
     </message>
@@ -105,6 +101,10 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
     <message>
         <source>An example (a .%1 file) to open in the window.</source>
         <translation>Ein Beispiel (eine .%1-Datei), das im Fenster geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>„%1 --help“ liefert weitere Informationen.</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,6 @@
 <context>
     <name>CommandLineText</name>
     <message>
-        <source>Try &apos;tarnwick --help&apos; for more information.</source>
-        <translation>Pruebe «tarnwick --help» para más información.</translation>
-    </message>
-    <message>
         <source>Tarnwick teaches quantitative genetics with two genes, their additive and dominance values, and a simulated population of %1.</source>
         <translation>Tarnwick enseña genética cuantitativa con dos genes, sus valores aditivos y de dominancia, y una población simulada de %1 individuos.</translation>
     </message>
@@ -105,6 +101,10 @@ Software libre bajo la licencia MIT; usa Qt bajo la LGPL-3.0.</translation>
     <message>
         <source>An example (a .%1 file) to open in the window.</source>
         <translation>Un ejemplo (un archivo .%1) que se abre en la ventana.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Pruebe «%1 --help» para más información.</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,6 @@
 <context>
     <name>CommandLineText</name>
     <message>
-        <source>Try &apos;tarnwick --help&apos; for more information.</source>
-        <translation>Essayez «&#xa0;tarnwick --help&#xa0;» pour en savoir plus.</translation>
-    </message>
-    <message>
         <source>Tarnwick teaches quantitative genetics with two genes, their additive and dominance values, and a simulated population of %1.</source>
         <translation>Tarnwick enseigne la génétique quantitative avec deux gènes, leurs valeurs additives et de dominance, et une population simulée de %1 individus.</translation>
     </message>
@@ -105,6 +101,10 @@ Logiciel libre sous licence MIT&#xa0;; il utilise Qt sous LGPL-3.0.</translation
     <message>
         <source>An example (a .%1 file) to open in the window.</source>
         <translation>Un exemple (un fichier .%1) à ouvrir dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,6 @@
 <context>
     <name>CommandLineText</name>
     <message>
-        <source>Try &apos;tarnwick --help&apos; for more information.</source>
-        <translation>Tente &apos;tarnwick --help&apos; para mais informações.</translation>
-    </message>
-    <message>
         <source>Tarnwick teaches quantitative genetics with two genes, their additive and dominance values, and a simulated population of %1.</source>
         <translation>O Tarnwick ensina genética quantitativa com dois genes, seus valores aditivos e de dominância, e uma população simulada de %1 indivíduos.</translation>
     </message>
@@ -105,6 +101,10 @@ Software livre sob a licença MIT; usa o Qt sob a LGPL-3.0.</translation>
     <message>
         <source>An example (a .%1 file) to open in the window.</source>
         <translation>Um exemplo (um arquivo .%1) para abrir na janela.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Tente &apos;%1 --help&apos; para mais informações.</translation>
     </message>
 </context>
 <context>
