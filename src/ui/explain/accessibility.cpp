@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "window/controls.h"
+#include "explain/bar_reading.h"
 #include "explain/explanation_text.h"
 #include "window/main_window.h"
 

@@ -8,10 +8,12 @@
 #include "bar_encoding.h"
 #include "breeding_values.h"
 #include "text/format_fixed.h"
+#include "explain/bar_reading.h"
 #include "explain/help/tooltip_texts.h"
 #include "histogram.h"
 #include "locus_values.h"
 #include "text/model_texts.h"
+#include "text/value_box_format.h"
 #include "names.h"
 #include "sample_theory.h"
 #include "simulation.h"
@@ -102,13 +104,6 @@ QString Explained(const Row& row, const Numbers& numbers, const QString& subject
   return Paragraphs(ToolTipTr(row.what), ToolTipTr(row.formula), Fill(ToolTipTr(row.now), numbers), subject);
 }
 
-// Digits after the decimal separator of a box's text.
-int DecimalsOf(const QString& text) {
-  int n = 0;
-  for (qsizetype i = text.size() - 1; i >= 0 && text[i].isDigit(); --i) ++n;
-  return n == text.size() ? 0 : n;
-}
-
 const ValueBoxText* ValueBoxRow(const QString& name) {
   for (const ValueBoxText& row : ValueBoxTexts())
     if (name == Utf8(row.box)) return &row;
@@ -120,14 +115,6 @@ const ControlText* ControlRow(const QString& name) {
     if (name == Utf8(row.control)) return &row;
   return nullptr;
 }
-
-// The bars that set a parameter take their names from the model's table of
-// bars; the scale has no row there.
-constexpr BarReading Reading(const BarEncoding& e) { return {e.bar, &e, e.settings.decimals}; }
-constexpr BarReading BarReadings[] = {
-    Reading(aEncoding), Reading(dEncoding), Reading(pEncoding), Reading(proSpecVarEncoding),
-    {"TrackBar1", nullptr, ScaleBarSettings.decimals},
-};
 
 // ------------------------------------------------------------ plot
 
@@ -149,32 +136,13 @@ QString ValueBoxToolTip(const QString& box, Locus gene, const QString& shown) {
   const std::map<QString, Extended> values = LocusNumbers(L);
   Numbers numbers;
   for (const auto& [name, value] : values) numbers[name] = Num(value);
-  numbers["value"] = Num(values.at(Utf8(row->value)), DecimalsOf(shown) + 1);
+  // The value with one decimal more than the box shows.
+  numbers["value"] = Num(values.at(Utf8(row->value)), ValueBoxDecimals(box) + 1);
   numbers["shown"] = shown;
   return Explained(*row, numbers, GeneText(L));
 }
 
 // ------------------------------------------------------------ bars
-
-Extended BarReading::ValueAt(int position) const { return encoding ? encoding->ValueAt(position) : position; }
-
-int BarReading::PositionOf(Extended value) const {
-  return encoding ? encoding->PositionOf(static_cast<Single>(value)) : Round(value);
-}
-
-Extended BarReading::Step() const { return encoding ? encoding->settings.step : ScaleBarSettings.step; }
-
-std::optional<BarReading> BarReadingOf(const QString& bar) {
-  for (const BarReading& r : BarReadings)
-    if (bar == QLatin1String(r.bar)) return r;
-  return std::nullopt;
-}
-
-QString BarValueText(const QString& bar, int position) {
-  const std::optional<BarReading> reading = BarReadingOf(bar);
-  if (!reading) return {};
-  return Num(reading->ValueAt(position), reading->decimals);
-}
 
 QString BarToolTip(const QString& bar, int position, Locus gene) {
   const std::optional<BarReading> reading = BarReadingOf(bar);
