@@ -9,6 +9,7 @@
 #include "breeding_values.h"
 #include "text/format_fixed.h"
 #include "explain/bar_reading.h"
+#include "explain/help/text_numbers.h"
 #include "explain/help/tooltip_texts.h"
 #include "histogram.h"
 #include "locus_values.h"
@@ -31,32 +32,6 @@ constexpr int OperandDecimals = 3;
 QString Num(Extended value, int decimals = OperandDecimals) { return FormatFixed(value, decimals); }
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
-
-using Numbers = std::map<QString, QString>;
-
-// The template with its {names} replaced by their numbers. A negative number
-// that stands as an operand, after an operator or an opening bracket or
-// before a square, is put in brackets.
-QString Fill(const QString& in, const Numbers& numbers) {
-  QString out;
-  for (qsizetype i = 0; i < in.size();) {
-    const qsizetype end = in[i] == u'{' ? in.indexOf(u'}', i) : -1;
-    if (end < 0) {
-      out += in[i++];
-      continue;
-    }
-    const QString name = in.mid(i + 1, end - i - 1);
-    const auto found = numbers.find(name);
-    QString number = found == numbers.end() ? in.mid(i, end - i + 1) : found->second;
-    const QString before = out.trimmed();
-    const bool afterOperator = !before.isEmpty() && QStringLiteral("+−×(").contains(before.back());
-    const bool squared = end + 1 < in.size() && in[end + 1] == u'²';
-    if (number.startsWith(u'-') && (afterOperator || squared)) number = u'(' + number + u')';
-    out += number;
-    i = end + 1;
-  }
-  return out;
-}
 
 // Every quantity of locus L that a value box's formula names, from the
 // model's own functions.
