@@ -10,10 +10,11 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
-#include "platform/command_line.h"
+#include "platform/program_output.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ struct DisplayProbeText {
 
 // How long a display may take to complete the connection. A server that
 // accepts the connection and then stays silent would hold Qt forever.
-constexpr std::chrono::seconds AnswerTime{10};  // as the message says
+constexpr std::chrono::seconds AnswerTime{10};
 
 bool IsSet(const char* variable) {
   const char* value = std::getenv(variable);
@@ -50,20 +51,43 @@ struct KeptConnection {
   }
 };
 
+// What the command line says of the platform and the display: whether it
+// names a platform plugin ("-platform NAME") or a display ("-display NAME"),
+// and the display it names last, if a name follows.
+struct NamedOnCommandLine {
+  bool platform = false, display = false;
+  std::optional<std::string> displayName;
+};
+
+NamedOnCommandLine PlatformAndDisplayNamed(int argc, char** argv) {
+  NamedOnCommandLine named;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) named.platform = true;
+    if (std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "--display") == 0) {
+      named.display = true;
+      if (i + 1 < argc) named.displayName = argv[i + 1];
+    }
+  }
+  return named;
+}
+
 }  // namespace
 
-bool X11DisplayAnswers(int argc, char** argv) {
+bool DisplayAnswers(int argc, char** argv) {
+  const NamedOnCommandLine named = PlatformAndDisplayNamed(argc, argv);
+  if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("QT_QPA_PLATFORM") && !named.platform &&
+      !named.display) {
+    PrintProgramError(DisplayProbeText::tr("no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                                           "to run without a display, start it with QT_QPA_PLATFORM=offscreen"));
+    return false;
+  }
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   if (platform != nullptr && *platform != '\0' && std::strncmp(platform, "xcb", 3) != 0) return true;
   const char* session = std::getenv("XDG_SESSION_TYPE");
   if (IsSet("WAYLAND_DISPLAY") || (session != nullptr && std::strcmp(session, "wayland") == 0))
     return true;
-  std::string display = IsSet("DISPLAY") ? std::getenv("DISPLAY") : "";
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return true;
-    if ((std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "--display") == 0) && i + 1 < argc)
-      display = argv[i + 1];
-  }
+  if (named.platform) return true;
+  const std::string display = named.displayName.value_or(IsSet("DISPLAY") ? std::getenv("DISPLAY") : "");
   if (display.empty()) {
     PrintProgramError(DisplayProbeText::tr("no X display to open (DISPLAY is not set); to run without a display, "
                                     "start it with QT_QPA_PLATFORM=offscreen"));
@@ -97,9 +121,10 @@ bool X11DisplayAnswers(int argc, char** argv) {
 
   const QString name = QString::fromLocal8Bit(display);
   if (!finished)
-    PrintProgramError(DisplayProbeText::tr("the display \"%1\" does not answer within 10 seconds; to run without a "
+    PrintProgramError(DisplayProbeText::tr("the display \"%1\" does not answer within %2 seconds; to run without a "
                                     "display, start it with QT_QPA_PLATFORM=offscreen")
-                   .arg(name));
+                   .arg(name)
+                   .arg(AnswerTime.count()));
   else if (attempt->error == XCB_CONN_CLOSED_PARSE_ERR)
     PrintProgramError(DisplayProbeText::tr("the display \"%1\" is not a display name; to run without a display, "
                                     "start it with QT_QPA_PLATFORM=offscreen")

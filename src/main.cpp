@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <optional>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "platform/browser_page.h"
 #include "platform/command_line.h"
 #include "window/fixed_style.h"
+#include "platform/headless_export.h"
 #include "files/error_box.h"
 #include "files/example_links.h"
 #include "text/language.h"
@@ -56,17 +56,6 @@ class TApplication : public QApplication {
  private:
   static void Report(const QString& message) { ShowError(activeWindow(), message); }
 };
-
-#if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
-// True when the command line names a platform plugin or an X display
-// ("-platform NAME", "-display NAME").
-bool PlatformOrDisplayOnCommandLine(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    for (const char* option : {"-platform", "--platform", "-display", "--display"})
-      if (std::strcmp(argv[i], option) == 0) return true;
-  return false;
-}
-#endif
 
 #ifdef Q_OS_WIN
 // The program is a Windows GUI program, which Windows starts without
@@ -127,21 +116,11 @@ int main(int argc, char** argv) {
     UseLanguage(LanguageOf(argc, argv), Numbers::System);
     command = ReadCommandLine(argc, argv);
     if (command.run == CommandLine::Run::Exit) return command.exitStatus;
-#if !defined(Q_OS_WIN) && !defined(Q_OS_WASM)
-    // Without a display and without a platform or display named on the
-    // command line, Qt would abort while looking for one; say what is
+#ifdef TARNWICK_X11_PROBE
+    // Without a display Qt would abort while looking for one; say what is
     // missing instead. (Windows always has its desktop, a browser its page;
     // the files of --example are written without one.)
-    if (command.run == CommandLine::Run::Window && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !PlatformOrDisplayOnCommandLine(argc, argv)) {
-      PrintProgramError(ProgramText::tr("no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                                        "to run without a display, start it with QT_QPA_PLATFORM=offscreen"));
-      return 1;
-    }
-#ifdef TARNWICK_X11_PROBE
-    if (command.run == CommandLine::Run::Window && !X11DisplayAnswers(argc, argv)) return 1;
-#endif
+    if (command.run == CommandLine::Run::Window && !DisplayAnswers(argc, argv)) return 1;
 #endif
   }
   if (command.run == CommandLine::Run::Files) return WriteExampleFiles(command, argc, argv);

@@ -4,10 +4,6 @@
 <context>
     <name>CommandLineText</name>
     <message>
-        <source>Try &apos;tarnwick --help&apos; for more information.</source>
-        <translation>„tarnwick --help“ liefert weitere Informationen.</translation>
-    </message>
-    <message>
         <source>Tarnwick teaches quantitative genetics with two genes, their additive and dominance values, and a simulated population of %1.</source>
         <translation>Tarnwick lehrt quantitative Genetik mit zwei Genen, ihren additiven und Dominanzwerten und einer simulierten Population aus %1 Individuen.</translation>
     </message>
@@ -45,10 +41,6 @@
     <message>
         <source>Writes the example&apos;s value table to %1, as &quot;Copy table&quot; copies it.</source>
         <translation>Schreibt die Wertetabelle des Beispiels nach %1, so wie „Tabelle kopieren“ sie kopiert.</translation>
-    </message>
-    <message>
-        <source>An example (a .tarnwick file) to open in the window.</source>
-        <translation>Ein Beispiel (eine .tarnwick-Datei), das im Fenster geöffnet wird.</translation>
     </message>
     <message>
         <source>Copyright (c) 2026 The Tarnwick developers
@@ -105,6 +97,14 @@ Freie Software unter der MIT-Lizenz; verwendet Qt unter der LGPL-3.0.</translati
     <message>
         <source>--save-population and --save-table name one file, %1: give each its own</source>
         <translation>--save-population und --save-table nennen dieselbe Datei, %1: geben Sie jeder eine eigene</translation>
+    </message>
+    <message>
+        <source>An example (a .%1 file) to open in the window.</source>
+        <translation>Ein Beispiel (eine .%1-Datei), das im Fenster geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>„%1 --help“ liefert weitere Informationen.</translation>
     </message>
 </context>
 <context>
@@ -213,16 +213,20 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>kein X-Display zum Öffnen (DISPLAY ist nicht gesetzt); um ohne Display zu arbeiten, starten Sie das Programm mit QT_QPA_PLATFORM=offscreen</translation>
     </message>
     <message>
-        <source>the display &quot;%1&quot; does not answer within 10 seconds; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
-        <translation>das Display „%1“ antwortet nicht innerhalb von 10 Sekunden; um ohne Display zu arbeiten, starten Sie das Programm mit QT_QPA_PLATFORM=offscreen</translation>
-    </message>
-    <message>
         <source>the display &quot;%1&quot; is not a display name; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
         <translation>„%1“ ist kein Display-Name; um ohne Display zu arbeiten, starten Sie das Programm mit QT_QPA_PLATFORM=offscreen</translation>
     </message>
     <message>
         <source>the display &quot;%1&quot; does not answer; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
         <translation>das Display „%1“ antwortet nicht; um ohne Display zu arbeiten, starten Sie das Programm mit QT_QPA_PLATFORM=offscreen</translation>
+    </message>
+    <message>
+        <source>no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
+        <translation>kein Display zum Öffnen (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); um ohne Display zu arbeiten, starten Sie das Programm mit QT_QPA_PLATFORM=offscreen</translation>
+    </message>
+    <message>
+        <source>the display &quot;%1&quot; does not answer within %2 seconds; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
+        <translation>das Display „%1“ antwortet nicht innerhalb von %2 Sekunden; um ohne Display zu arbeiten, starten Sie das Programm mit QT_QPA_PLATFORM=offscreen</translation>
     </message>
 </context>
 <context>
@@ -671,10 +675,6 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
-    <message>
-        <source>no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
-        <translation>kein Display zum Öffnen (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); um ohne Display zu arbeiten, starten Sie das Programm mit QT_QPA_PLATFORM=offscreen</translation>
-    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -698,10 +698,6 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Additiver genotypischer Wert a des aktuellen Gens: A1A1 hat +a, A2A2 hat −a.</translation>
     </message>
     <message>
-        <source>a = position of the scroll bar a × 0.01.</source>
-        <translation>a = Position der Bildlaufleiste a × 0.01.</translation>
-    </message>
-    <message>
         <source>now: a = {value}; shown as {shown}.</source>
         <translation>jetzt: a = {value}; angezeigt als {shown}.</translation>
     </message>
@@ -710,20 +706,12 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Dominanzabweichung d des aktuellen Gens: der genotypische Wert von A1A2.</translation>
     </message>
     <message>
-        <source>d = (position of the scroll bar d − 50) × 0.02.</source>
-        <translation>d = (Position der Bildlaufleiste d − 50) × 0.02.</translation>
-    </message>
-    <message>
         <source>now: d = {value}; shown as {shown}.</source>
         <translation>jetzt: d = {value}; angezeigt als {shown}.</translation>
     </message>
     <message>
         <source>Frequency p of allele A1 (red) in the current gene.</source>
         <translation>Frequenz p des Allels A1 (rot) im aktuellen Gen.</translation>
-    </message>
-    <message>
-        <source>p = position of the scroll bar p × 0.01.</source>
-        <translation>p = Position der Bildlaufleiste p × 0.01.</translation>
     </message>
     <message>
         <source>now: p = {value}; shown as {shown}.</source>
@@ -978,20 +966,12 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Bildlaufleiste für a, den additiven genotypischen Wert des aktuellen Gens.</translation>
     </message>
     <message>
-        <source>a = position × 0.01: from 0.00 to 1.00 in steps of 0.01.</source>
-        <translation>a = Position × 0.01: von 0.00 bis 1.00 in Schritten von 0.01.</translation>
-    </message>
-    <message>
         <source>now: position {position}, a = {value} ({gene}).</source>
         <translation>jetzt: Position {position}, a = {value} ({gene}).</translation>
     </message>
     <message>
         <source>Scroll bar for d, the dominance deviation of the current gene.</source>
         <translation>Bildlaufleiste für d, die Dominanzabweichung des aktuellen Gens.</translation>
-    </message>
-    <message>
-        <source>d = (position − 50) × 0.02: from −1.00 to 1.00 in steps of 0.02.</source>
-        <translation>d = (Position − 50) × 0.02: von −1.00 bis 1.00 in Schritten von 0.02.</translation>
     </message>
     <message>
         <source>now: position {position}, d = {value} ({gene}).</source>
@@ -1002,20 +982,12 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Bildlaufleiste für p, die Frequenz des Allels A1 im aktuellen Gen.</translation>
     </message>
     <message>
-        <source>p = position × 0.01: from 0.00 to 1.00 in steps of 0.01; q = 1 − p.</source>
-        <translation>p = Position × 0.01: von 0.00 bis 1.00 in Schritten von 0.01; q = 1 − p.</translation>
-    </message>
-    <message>
         <source>now: position {position}, p = {value} ({gene}).</source>
         <translation>jetzt: Position {position}, p = {value} ({gene}).</translation>
     </message>
     <message>
         <source>Track bar for the residual (environmental) variance Ve of the phenotypes.</source>
         <translation>Schieberegler für die Restvarianz (Umweltvarianz) Ve der Phänotypen.</translation>
-    </message>
-    <message>
-        <source>Ve = position × 0.02: from 0.00 to 0.40 in steps of 0.02.</source>
-        <translation>Ve = Position × 0.02: von 0.00 bis 0.40 in Schritten von 0.02.</translation>
     </message>
     <message>
         <source>now: position {position}, Ve = {value}.</source>
@@ -1026,20 +998,12 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Schieberegler für die Skala s der x-Achse des Histogramms, die von −s bis +s reicht.</translation>
     </message>
     <message>
-        <source>s = position: from 1 to 10 in steps of 1; the 25 classes cover −1.1 × s to +1.1 × s.</source>
-        <translation>s = Position: von 1 bis 10 in Schritten von 1; die 25 Klassen decken −1.1 × s bis +1.1 × s ab.</translation>
-    </message>
-    <message>
         <source>now: s = {position}; the classes run from {lo} to {hi}, each {width} wide.</source>
         <translation>jetzt: s = {position}; die Klassen reichen von {lo} bis {hi}, jede {width} breit.</translation>
     </message>
     <message>
         <source>Shows every individual in the histogram.</source>
         <translation>Zeigt alle Individuen im Histogramm.</translation>
-    </message>
-    <message>
-        <source>All 1000 individuals, whatever their genotypes.</source>
-        <translation>Alle 1000 Individuen, gleich welchen Genotyps.</translation>
     </message>
     <message>
         <source>now: {count} individuals.</source>
@@ -1050,60 +1014,24 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Zeigt im Histogramm nur die Individuen mit Genotyp A2A2 bei Gen A.</translation>
     </message>
     <message>
-        <source>Expected number: 1000 × q² (Hardy–Weinberg), with q of Gene A.</source>
-        <translation>Erwartete Anzahl: 1000 × q² (Hardy-Weinberg), mit q von Gen A.</translation>
-    </message>
-    <message>
-        <source>now: 1000 × {q}² = {expected}; this population has {count}.</source>
-        <translation>jetzt: 1000 × {q}² = {expected}; diese Population hat {count}.</translation>
-    </message>
-    <message>
         <source>Shows in the histogram only the individuals with genotype A1A2 at Gene A.</source>
         <translation>Zeigt im Histogramm nur die Individuen mit Genotyp A1A2 bei Gen A.</translation>
-    </message>
-    <message>
-        <source>Expected number: 1000 × 2pq (Hardy–Weinberg), with p and q of Gene A.</source>
-        <translation>Erwartete Anzahl: 1000 × 2pq (Hardy-Weinberg), mit p und q von Gen A.</translation>
-    </message>
-    <message>
-        <source>now: 1000 × 2 × {p} × {q} = {expected}; this population has {count}.</source>
-        <translation>jetzt: 1000 × 2 × {p} × {q} = {expected}; diese Population hat {count}.</translation>
     </message>
     <message>
         <source>Shows in the histogram only the individuals with genotype A1A1 at Gene A.</source>
         <translation>Zeigt im Histogramm nur die Individuen mit Genotyp A1A1 bei Gen A.</translation>
     </message>
     <message>
-        <source>Expected number: 1000 × p² (Hardy–Weinberg), with p of Gene A.</source>
-        <translation>Erwartete Anzahl: 1000 × p² (Hardy-Weinberg), mit p von Gen A.</translation>
-    </message>
-    <message>
-        <source>now: 1000 × {p}² = {expected}; this population has {count}.</source>
-        <translation>jetzt: 1000 × {p}² = {expected}; diese Population hat {count}.</translation>
-    </message>
-    <message>
         <source>Shows in the histogram only the individuals with genotype A2A2 at Gene B.</source>
         <translation>Zeigt im Histogramm nur die Individuen mit Genotyp A2A2 bei Gen B.</translation>
-    </message>
-    <message>
-        <source>Expected number: 1000 × q² (Hardy–Weinberg), with q of Gene B.</source>
-        <translation>Erwartete Anzahl: 1000 × q² (Hardy-Weinberg), mit q von Gen B.</translation>
     </message>
     <message>
         <source>Shows in the histogram only the individuals with genotype A1A2 at Gene B.</source>
         <translation>Zeigt im Histogramm nur die Individuen mit Genotyp A1A2 bei Gen B.</translation>
     </message>
     <message>
-        <source>Expected number: 1000 × 2pq (Hardy–Weinberg), with p and q of Gene B.</source>
-        <translation>Erwartete Anzahl: 1000 × 2pq (Hardy-Weinberg), mit p und q von Gen B.</translation>
-    </message>
-    <message>
         <source>Shows in the histogram only the individuals with genotype A1A1 at Gene B.</source>
         <translation>Zeigt im Histogramm nur die Individuen mit Genotyp A1A1 bei Gen B.</translation>
-    </message>
-    <message>
-        <source>Expected number: 1000 × p² (Hardy–Weinberg), with p of Gene B.</source>
-        <translation>Erwartete Anzahl: 1000 × p² (Hardy-Weinberg), mit p von Gen B.</translation>
     </message>
     <message>
         <source>Plot of the true (red), regression (blue) and mean-centred (green) genotypic values of the current gene, for the genotypes 22 (A2A2), 12 (A1A2) and 11 (A1A1).</source>
@@ -1118,10 +1046,6 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Gewichtet mit den Genotypfrequenzen q², 2pq, p², wie es die quantitative Genetik tut, ist die Steigung gleich dem durchschnittlichen Effekt (Allelsubstitutionseffekt) α = a + d(q − p) = {alpha}; die Zuchtwerte sind −2pα, (q − p)α, 2qα und die Dominanzabweichungen −2p²d, 2pqd, −2q²d; zentrierter Wert = Zuchtwert + Dominanzabweichung.</translation>
     </message>
     <message>
-        <source>Histogram of the phenotypes of the 1000 simulated individuals, in 25 classes.</source>
-        <translation>Histogramm der Phänotypen der 1000 simulierten Individuen, in 25 Klassen.</translation>
-    </message>
-    <message>
         <source>Phenotype = mean-centred value of Gene A + that of Gene B + a normal deviation with variance Ve. All individuals: expected mean 0, expected variance VA + VD of both genes + Ve. One genotype class: that gene&apos;s mean-centred value + the other gene&apos;s expected contribution, variance VA + VD of the other gene + Ve.</source>
         <translation>Phänotyp = zentrierter Wert von Gen A + der von Gen B + eine normalverteilte Abweichung mit Varianz Ve. Alle Individuen: erwarteter Mittelwert 0, erwartete Varianz VA + VD beider Gene + Ve. Eine Genotypklasse: der zentrierte Wert dieses Gens + der erwartete Beitrag des anderen Gens, Varianz VA + VD des anderen Gens + Ve.</translation>
     </message>
@@ -1130,20 +1054,92 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Eine Klasse des Histogramms und ihr Balken.</translation>
     </message>
     <message>
-        <source>A bar&apos;s height is 200 pixels × (individuals shown in the class) ÷ (individuals in the fullest class, counting all of them).</source>
-        <translation>Die Höhe eines Balkens ist 200 Pixel × (gezeigte Individuen in der Klasse) ÷ (Individuen in der vollsten Klasse, alle gezählt).</translation>
+        <source>a = position of the scroll bar a × {a.step}.</source>
+        <translation>a = Position der Bildlaufleiste a × {a.step}.</translation>
     </message>
     <message>
-        <source>now: class {class} of 25, from {from} ({fromEnd}) to {to} ({toEnd}); {count} of the individuals shown fall in it ({all} of all individuals); the bar is {height} pixels high.</source>
-        <translation>jetzt: Klasse {class} von 25, von {from} ({fromEnd}) bis {to} ({toEnd}); {count} der gezeigten Individuen fallen hinein ({all} von allen Individuen); der Balken ist {height} Pixel hoch.</translation>
+        <source>d = (position of the scroll bar d − {d.offset}) × {d.step}.</source>
+        <translation>d = (Position der Bildlaufleiste d − {d.offset}) × {d.step}.</translation>
+    </message>
+    <message>
+        <source>p = position of the scroll bar p × {p.step}.</source>
+        <translation>p = Position der Bildlaufleiste p × {p.step}.</translation>
+    </message>
+    <message>
+        <source>a = position × {a.step}: from {a.min} to {a.max} in steps of {a.step}.</source>
+        <translation>a = Position × {a.step}: von {a.min} bis {a.max} in Schritten von {a.step}.</translation>
+    </message>
+    <message>
+        <source>d = (position − {d.offset}) × {d.step}: from {d.min} to {d.max} in steps of {d.step}.</source>
+        <translation>d = (Position − {d.offset}) × {d.step}: von {d.min} bis {d.max} in Schritten von {d.step}.</translation>
+    </message>
+    <message>
+        <source>p = position × {p.step}: from {p.min} to {p.max} in steps of {p.step}; q = 1 − p.</source>
+        <translation>p = Position × {p.step}: von {p.min} bis {p.max} in Schritten von {p.step}; q = 1 − p.</translation>
+    </message>
+    <message>
+        <source>Ve = position × {Ve.step}: from {Ve.min} to {Ve.max} in steps of {Ve.step}.</source>
+        <translation>Ve = Position × {Ve.step}: von {Ve.min} bis {Ve.max} in Schritten von {Ve.step}.</translation>
+    </message>
+    <message>
+        <source>s = position: from {s.min} to {s.max} in steps of {s.step}; the {classes} classes cover −1.1 × s to +1.1 × s.</source>
+        <translation>s = Position: von {s.min} bis {s.max} in Schritten von {s.step}; die {classes} Klassen decken −1.1 × s bis +1.1 × s ab.</translation>
+    </message>
+    <message>
+        <source>All {population} individuals, whatever their genotypes.</source>
+        <translation>Alle {population} Individuen, gleich welchen Genotyps.</translation>
+    </message>
+    <message>
+        <source>Expected number: {population} × q² (Hardy–Weinberg), with q of Gene A.</source>
+        <translation>Erwartete Anzahl: {population} × q² (Hardy-Weinberg), mit q von Gen A.</translation>
+    </message>
+    <message>
+        <source>now: {population} × {q}² = {expected}; this population has {count}.</source>
+        <translation>jetzt: {population} × {q}² = {expected}; diese Population hat {count}.</translation>
+    </message>
+    <message>
+        <source>Expected number: {population} × 2pq (Hardy–Weinberg), with p and q of Gene A.</source>
+        <translation>Erwartete Anzahl: {population} × 2pq (Hardy-Weinberg), mit p und q von Gen A.</translation>
+    </message>
+    <message>
+        <source>now: {population} × 2 × {p} × {q} = {expected}; this population has {count}.</source>
+        <translation>jetzt: {population} × 2 × {p} × {q} = {expected}; diese Population hat {count}.</translation>
+    </message>
+    <message>
+        <source>Expected number: {population} × p² (Hardy–Weinberg), with p of Gene A.</source>
+        <translation>Erwartete Anzahl: {population} × p² (Hardy-Weinberg), mit p von Gen A.</translation>
+    </message>
+    <message>
+        <source>now: {population} × {p}² = {expected}; this population has {count}.</source>
+        <translation>jetzt: {population} × {p}² = {expected}; diese Population hat {count}.</translation>
+    </message>
+    <message>
+        <source>Expected number: {population} × q² (Hardy–Weinberg), with q of Gene B.</source>
+        <translation>Erwartete Anzahl: {population} × q² (Hardy-Weinberg), mit q von Gen B.</translation>
+    </message>
+    <message>
+        <source>Expected number: {population} × 2pq (Hardy–Weinberg), with p and q of Gene B.</source>
+        <translation>Erwartete Anzahl: {population} × 2pq (Hardy-Weinberg), mit p und q von Gen B.</translation>
+    </message>
+    <message>
+        <source>Expected number: {population} × p² (Hardy–Weinberg), with p of Gene B.</source>
+        <translation>Erwartete Anzahl: {population} × p² (Hardy-Weinberg), mit p von Gen B.</translation>
+    </message>
+    <message>
+        <source>Histogram of the phenotypes of the {population} simulated individuals, in {classes} classes.</source>
+        <translation>Histogramm der Phänotypen der {population} simulierten Individuen, in {classes} Klassen.</translation>
+    </message>
+    <message>
+        <source>A bar&apos;s height is {fullBar} pixels × (individuals shown in the class) ÷ (individuals in the fullest class, counting all of them).</source>
+        <translation>Die Höhe eines Balkens ist {fullBar} Pixel × (gezeigte Individuen in der Klasse) ÷ (Individuen in der vollsten Klasse, alle gezählt).</translation>
+    </message>
+    <message>
+        <source>now: class {class} of {classes}, from {from} ({fromEnd}) to {to} ({toEnd}); {count} of the individuals shown fall in it ({all} of all individuals); the bar is {height} pixels high.</source>
+        <translation>jetzt: Klasse {class} von {classes}, von {from} ({fromEnd}) bis {to} ({toEnd}); {count} der gezeigten Individuen fallen hinein ({all} von allen Individuen); der Balken ist {height} Pixel hoch.</translation>
     </message>
 </context>
 <context>
     <name>WhatsThis</name>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Genotype frequencies.&lt;/b&gt; With random mating the two alleles of an individual are drawn independently, so the genotypes occur with the Hardy–Weinberg frequencies q² (A2A2), 2pq (A1A2) and p² (A1A1), which add up to 1.&lt;/p&gt;&lt;p&gt;The histogram&apos;s genotype buttons show how many individuals of each genotype the present population holds, against 1000 times these frequencies.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Genotypfrequenzen.&lt;/b&gt; Bei Zufallspaarung werden die beiden Allele eines Individuums unabhängig voneinander gezogen, daher treten die Genotypen mit den Hardy-Weinberg-Frequenzen q² (A2A2), 2pq (A1A2) und p² (A1A1) auf, die sich zu 1 addieren.&lt;/p&gt;&lt;p&gt;Die Genotyp-Schaltflächen des Histogramms zeigen, wie viele Individuen jedes Genotyps die aktuelle Population enthält, verglichen mit dem 1000-Fachen dieser Frequenzen.&lt;/p&gt;</translation>
-    </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Genotypic values.&lt;/b&gt; What each genotype adds to the trait, measured from the midpoint of the two homozygotes: −a for A2A2, d for A1A2, +a for A1A1. Their total is always d.&lt;/p&gt;&lt;p&gt;d = 0: the alleles act additively; d = a: A1 is dominant; d = −a: A2 is dominant; beyond ±a: overdominance.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Genotypische Werte.&lt;/b&gt; Was jeder Genotyp zum Merkmal beiträgt, gemessen von der Mitte zwischen den beiden Homozygoten: −a für A2A2, d für A1A2, +a für A1A1. Ihre Summe ist immer d.&lt;/p&gt;&lt;p&gt;d = 0: die Allele wirken additiv; d = a: A1 ist dominant; d = −a: A2 ist dominant; jenseits von ±a: Überdominanz.&lt;/p&gt;</translation>
@@ -1165,24 +1161,8 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>&lt;p&gt;&lt;b&gt;Dominanzvarianz&lt;/b&gt; V&lt;sub&gt;D&lt;/sub&gt; = (2pqd)² des Gens: die Varianz der Dominanzabweichungen, der Teil der genetischen Varianz, der nicht von den Eltern an die Nachkommen weitergegeben wird. Sie ist 0, wenn d = 0 ist oder p gleich 0 oder 1.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Genotype filter.&lt;/b&gt; Shows in the histogram only the individuals with the genotype that the circles beside the button show (white: allele A2, red: allele A1), at Gene A (left column) or Gene B (right column).&lt;/p&gt;&lt;p&gt;The bars keep the scale of the whole population, so a class with few individuals of the genotype has a low bar. The tooltip compares their number with 1000 times the Hardy–Weinberg frequency; the histogram&apos;s tooltip compares their mean and variance with the theory. Choosing a button draws no new population.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Genotypfilter.&lt;/b&gt; Zeigt im Histogramm nur die Individuen mit dem Genotyp, den die Kreise neben der Schaltfläche darstellen (weiß: Allel A2, rot: Allel A1), bei Gen A (linke Spalte) oder Gen B (rechte Spalte).&lt;/p&gt;&lt;p&gt;Die Balken behalten den Maßstab der ganzen Population, daher hat eine Klasse mit wenigen Individuen dieses Genotyps einen niedrigen Balken. Der Tooltip vergleicht ihre Anzahl mit dem 1000-Fachen der Hardy-Weinberg-Frequenz; der Tooltip des Histogramms vergleicht ihren Mittelwert und ihre Varianz mit der Theorie. Die Wahl einer Schaltfläche erzeugt keine neue Population.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Current gene.&lt;/b&gt; The model has two genes, Gene A and Gene B, each with two alleles. Choose here which gene&apos;s parameters the scroll bars set and which gene the table and the plot show.&lt;/p&gt;&lt;p&gt;Both genes always act on the phenotypes: each individual has a genotype at both, and its phenotype adds up the mean-centred values of the two genotypes and an environmental deviation.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Aktuelles Gen.&lt;/b&gt; Das Modell hat zwei Gene, Gen A und Gen B, jedes mit zwei Allelen. Wählen Sie hier, für welches Gen die Bildlaufleisten die Parameter einstellen und welches Gen die Tabelle und das Diagramm zeigen.&lt;/p&gt;&lt;p&gt;Beide Gene wirken immer auf die Phänotypen: Jedes Individuum hat an beiden einen Genotyp, und sein Phänotyp ist die Summe der zentrierten Werte der beiden Genotypen und einer Umweltabweichung.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;a, the additive genotypic value&lt;/b&gt; of the current gene: A1A1 has the value +a and A2A2 the value −a, measured from their midpoint. From 0.00 to 1.00 in steps of 0.01; the arrow keys and the scroll bar&apos;s arrows move one step.&lt;/p&gt;&lt;p&gt;Every step draws a new population.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;a, der additive genotypische Wert&lt;/b&gt; des aktuellen Gens: A1A1 hat den Wert +a und A2A2 den Wert −a, gemessen von ihrer Mitte. Von 0.00 bis 1.00 in Schritten von 0.01; die Pfeiltasten und die Pfeile der Bildlaufleiste bewegen um einen Schritt.&lt;/p&gt;&lt;p&gt;Jeder Schritt erzeugt eine neue Population.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;d, the dominance deviation&lt;/b&gt; of the current gene: the value of the heterozygote A1A2, measured from the midpoint of the homozygotes. From −1.00 to 1.00 in steps of 0.02. d = 0 means no dominance, d = a complete dominance of A1.&lt;/p&gt;&lt;p&gt;Every step draws a new population.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;d, die Dominanzabweichung&lt;/b&gt; des aktuellen Gens: der Wert des Heterozygoten A1A2, gemessen von der Mitte zwischen den Homozygoten. Von −1.00 bis 1.00 in Schritten von 0.02. d = 0 bedeutet keine Dominanz, d = a vollständige Dominanz von A1.&lt;/p&gt;&lt;p&gt;Jeder Schritt erzeugt eine neue Population.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;p, the frequency of allele A1&lt;/b&gt; (red) in the current gene; allele A2 (white) has q = 1 − p. From 0.00 to 1.00 in steps of 0.01.&lt;/p&gt;&lt;p&gt;p changes the genotype frequencies, the mean, the mean-centred values and the variances, but not the genotypic values themselves: watch the green marks of the plot move while the red ones stay.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;p, die Frequenz des Allels A1&lt;/b&gt; (rot) im aktuellen Gen; Allel A2 (weiß) hat q = 1 − p. Von 0.00 bis 1.00 in Schritten von 0.01.&lt;/p&gt;&lt;p&gt;p ändert die Genotypfrequenzen, das Mittel, die zentrierten Werte und die Varianzen, aber nicht die genotypischen Werte selbst: Beobachten Sie, wie sich die grünen Marken des Diagramms bewegen, während die roten stehen bleiben.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;p, the frequency of allele A1&lt;/b&gt; (the red circle) in the current gene, as set with the scroll bar p.&lt;/p&gt;</source>
@@ -1201,24 +1181,44 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>&lt;p&gt;&lt;b&gt;d&lt;/b&gt; des aktuellen Gens, wie mit der Bildlaufleiste d eingestellt: der Wert von A1A2.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Residual variance&lt;/b&gt; V&lt;sub&gt;e&lt;/sub&gt;: the variance of the environmental deviations that the simulation adds to every individual&apos;s genetic value. From 0.00 to 0.40 in steps of 0.02; the value stands above the track bar.&lt;/p&gt;&lt;p&gt;With V&lt;sub&gt;e&lt;/sub&gt; = 0 the phenotypes take at most nine values, one for each pair of genotypes; the larger V&lt;sub&gt;e&lt;/sub&gt;, the more the genotypes&apos; phenotypes overlap.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Restvarianz&lt;/b&gt; V&lt;sub&gt;e&lt;/sub&gt;: die Varianz der Umweltabweichungen, die die Simulation zum genetischen Wert jedes Individuums addiert. Von 0.00 bis 0.40 in Schritten von 0.02; der Wert steht über dem Schieberegler.&lt;/p&gt;&lt;p&gt;Mit V&lt;sub&gt;e&lt;/sub&gt; = 0 nehmen die Phänotypen höchstens neun Werte an, einen für jedes Paar von Genotypen; je größer V&lt;sub&gt;e&lt;/sub&gt;, desto mehr überlappen sich die Phänotypen der Genotypen.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Scale of the histogram.&lt;/b&gt; The x-axis runs from −s to +s, s from 1 to 10; the 25 classes cover −1.1 s to +1.1 s. A phenotype beyond them is counted in no class.&lt;/p&gt;&lt;p&gt;Moving the scale also draws a new population.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Skala des Histogramms.&lt;/b&gt; Die x-Achse reicht von −s bis +s, s von 1 bis 10; die 25 Klassen decken −1.1 s bis +1.1 s ab. Ein Phänotyp außerhalb davon wird in keiner Klasse gezählt.&lt;/p&gt;&lt;p&gt;Auch eine Änderung der Skala erzeugt eine neue Population.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;All individuals.&lt;/b&gt; Shows the phenotypes of all 1000 individuals. Their mean is 0 in theory and their variance the sum of the four variance components and the residual variance; the histogram&apos;s tooltip compares this with the population drawn.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Alle Individuen.&lt;/b&gt; Zeigt die Phänotypen aller 1000 Individuen. Ihr Mittelwert ist theoretisch 0 und ihre Varianz die Summe der vier Varianzkomponenten und der Restvarianz; der Tooltip des Histogramms vergleicht dies mit der gezogenen Population.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Genotypic values of the current gene&lt;/b&gt; for the genotypes 22 (A2A2), 12 (A1A2) and 11 (A1A1): red the true values −a, d, +a; blue the least-squares line through them, each genotype with equal weight, whose slope is a; green the mean-centred values.&lt;/p&gt;&lt;p&gt;Weighted by the genotype frequencies the line&apos;s slope would be the average effect α = a + d(q − p): the tooltip gives it, with the breeding values and dominance deviations of the three genotypes.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Genotypische Werte des aktuellen Gens&lt;/b&gt; für die Genotypen 22 (A2A2), 12 (A1A2) und 11 (A1A1): rot die wahren Werte −a, d, +a; blau die Kleinste-Quadrate-Gerade durch sie, jeder Genotyp mit gleichem Gewicht, deren Steigung a ist; grün die zentrierten Werte.&lt;/p&gt;&lt;p&gt;Mit den Genotypfrequenzen gewichtet wäre die Steigung der Geraden gleich dem durchschnittlichen Effekt α = a + d(q − p): Der Tooltip nennt ihn, mit den Zuchtwerten und Dominanzabweichungen der drei Genotypen.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Histogram of the phenotypes&lt;/b&gt; of the 1000 simulated individuals in 25 classes. Every change of a, d, p, the residual variance or the scale draws a new population; the genotype buttons only choose which individuals are shown.&lt;/p&gt;&lt;p&gt;Point at a bar for its class and count; point beside the bars for the mean and variance of the individuals shown against what the theory expects. The difference is sampling variation: it changes from one population to the next.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Histogramm der Phänotypen&lt;/b&gt; der 1000 simulierten Individuen in 25 Klassen. Jede Änderung von a, d, p, der Restvarianz oder der Skala erzeugt eine neue Population; die Genotyp-Schaltflächen wählen nur, welche Individuen gezeigt werden.&lt;/p&gt;&lt;p&gt;Zeigen Sie auf einen Balken für seine Klasse und Anzahl; zeigen Sie neben die Balken für Mittelwert und Varianz der gezeigten Individuen, verglichen mit dem, was die Theorie erwartet. Der Unterschied ist Stichprobenschwankung: Er ändert sich von einer Population zur nächsten.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Genotype frequencies.&lt;/b&gt; With random mating the two alleles of an individual are drawn independently, so the genotypes occur with the Hardy–Weinberg frequencies q² (A2A2), 2pq (A1A2) and p² (A1A1), which add up to 1.&lt;/p&gt;&lt;p&gt;The histogram&apos;s genotype buttons show how many individuals of each genotype the present population holds, against {population} times these frequencies.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Genotypfrequenzen.&lt;/b&gt; Bei Zufallspaarung werden die beiden Allele eines Individuums unabhängig voneinander gezogen, daher treten die Genotypen mit den Hardy-Weinberg-Frequenzen q² (A2A2), 2pq (A1A2) und p² (A1A1) auf, die sich zu 1 addieren.&lt;/p&gt;&lt;p&gt;Die Genotyp-Schaltflächen des Histogramms zeigen, wie viele Individuen jedes Genotyps die aktuelle Population enthält, verglichen mit dem {population}-Fachen dieser Frequenzen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Genotype filter.&lt;/b&gt; Shows in the histogram only the individuals with the genotype that the circles beside the button show (white: allele A2, red: allele A1), at Gene A (left column) or Gene B (right column).&lt;/p&gt;&lt;p&gt;The bars keep the scale of the whole population, so a class with few individuals of the genotype has a low bar. The tooltip compares their number with {population} times the Hardy–Weinberg frequency; the histogram&apos;s tooltip compares their mean and variance with the theory. Choosing a button draws no new population.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Genotypfilter.&lt;/b&gt; Zeigt im Histogramm nur die Individuen mit dem Genotyp, den die Kreise neben der Schaltfläche darstellen (weiß: Allel A2, rot: Allel A1), bei Gen A (linke Spalte) oder Gen B (rechte Spalte).&lt;/p&gt;&lt;p&gt;Die Balken behalten den Maßstab der ganzen Population, daher hat eine Klasse mit wenigen Individuen dieses Genotyps einen niedrigen Balken. Der Tooltip vergleicht ihre Anzahl mit dem {population}-Fachen der Hardy-Weinberg-Frequenz; der Tooltip des Histogramms vergleicht ihren Mittelwert und ihre Varianz mit der Theorie. Die Wahl einer Schaltfläche erzeugt keine neue Population.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;a, the additive genotypic value&lt;/b&gt; of the current gene: A1A1 has the value +a and A2A2 the value −a, measured from their midpoint. From {a.min} to {a.max} in steps of {a.step}; the arrow keys and the scroll bar&apos;s arrows move one step.&lt;/p&gt;&lt;p&gt;Every step draws a new population.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;a, der additive genotypische Wert&lt;/b&gt; des aktuellen Gens: A1A1 hat den Wert +a und A2A2 den Wert −a, gemessen von ihrer Mitte. Von {a.min} bis {a.max} in Schritten von {a.step}; die Pfeiltasten und die Pfeile der Bildlaufleiste bewegen um einen Schritt.&lt;/p&gt;&lt;p&gt;Jeder Schritt erzeugt eine neue Population.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;d, the dominance deviation&lt;/b&gt; of the current gene: the value of the heterozygote A1A2, measured from the midpoint of the homozygotes. From {d.min} to {d.max} in steps of {d.step}. d = 0 means no dominance, d = a complete dominance of A1.&lt;/p&gt;&lt;p&gt;Every step draws a new population.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;d, die Dominanzabweichung&lt;/b&gt; des aktuellen Gens: der Wert des Heterozygoten A1A2, gemessen von der Mitte zwischen den Homozygoten. Von {d.min} bis {d.max} in Schritten von {d.step}. d = 0 bedeutet keine Dominanz, d = a vollständige Dominanz von A1.&lt;/p&gt;&lt;p&gt;Jeder Schritt erzeugt eine neue Population.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;p, the frequency of allele A1&lt;/b&gt; (red) in the current gene; allele A2 (white) has q = 1 − p. From {p.min} to {p.max} in steps of {p.step}.&lt;/p&gt;&lt;p&gt;p changes the genotype frequencies, the mean, the mean-centred values and the variances, but not the genotypic values themselves: watch the green marks of the plot move while the red ones stay.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;p, die Frequenz des Allels A1&lt;/b&gt; (rot) im aktuellen Gen; Allel A2 (weiß) hat q = 1 − p. Von {p.min} bis {p.max} in Schritten von {p.step}.&lt;/p&gt;&lt;p&gt;p ändert die Genotypfrequenzen, das Mittel, die zentrierten Werte und die Varianzen, aber nicht die genotypischen Werte selbst: Beobachten Sie, wie sich die grünen Marken des Diagramms bewegen, während die roten stehen bleiben.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Residual variance&lt;/b&gt; V&lt;sub&gt;e&lt;/sub&gt;: the variance of the environmental deviations that the simulation adds to every individual&apos;s genetic value. From {Ve.min} to {Ve.max} in steps of {Ve.step}; the value stands above the track bar.&lt;/p&gt;&lt;p&gt;With V&lt;sub&gt;e&lt;/sub&gt; = 0 the phenotypes take at most nine values, one for each pair of genotypes; the larger V&lt;sub&gt;e&lt;/sub&gt;, the more the genotypes&apos; phenotypes overlap.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Restvarianz&lt;/b&gt; V&lt;sub&gt;e&lt;/sub&gt;: die Varianz der Umweltabweichungen, die die Simulation zum genetischen Wert jedes Individuums addiert. Von {Ve.min} bis {Ve.max} in Schritten von {Ve.step}; der Wert steht über dem Schieberegler.&lt;/p&gt;&lt;p&gt;Mit V&lt;sub&gt;e&lt;/sub&gt; = 0 nehmen die Phänotypen höchstens neun Werte an, einen für jedes Paar von Genotypen; je größer V&lt;sub&gt;e&lt;/sub&gt;, desto mehr überlappen sich die Phänotypen der Genotypen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Scale of the histogram.&lt;/b&gt; The x-axis runs from −s to +s, s from {s.min} to {s.max}; the {classes} classes cover −1.1 s to +1.1 s. A phenotype beyond them is counted in no class.&lt;/p&gt;&lt;p&gt;Moving the scale also draws a new population.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Skala des Histogramms.&lt;/b&gt; Die x-Achse reicht von −s bis +s, s von {s.min} bis {s.max}; die {classes} Klassen decken −1.1 s bis +1.1 s ab. Ein Phänotyp außerhalb davon wird in keiner Klasse gezählt.&lt;/p&gt;&lt;p&gt;Auch eine Änderung der Skala erzeugt eine neue Population.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;All individuals.&lt;/b&gt; Shows the phenotypes of all {population} individuals. Their mean is 0 in theory and their variance the sum of the four variance components and the residual variance; the histogram&apos;s tooltip compares this with the population drawn.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Alle Individuen.&lt;/b&gt; Zeigt die Phänotypen aller {population} Individuen. Ihr Mittelwert ist theoretisch 0 und ihre Varianz die Summe der vier Varianzkomponenten und der Restvarianz; der Tooltip des Histogramms vergleicht dies mit der gezogenen Population.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Histogram of the phenotypes&lt;/b&gt; of the {population} simulated individuals in {classes} classes. Every change of a, d, p, the residual variance or the scale draws a new population; the genotype buttons only choose which individuals are shown.&lt;/p&gt;&lt;p&gt;Point at a bar for its class and count; point beside the bars for the mean and variance of the individuals shown against what the theory expects. The difference is sampling variation: it changes from one population to the next.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Histogramm der Phänotypen&lt;/b&gt; der {population} simulierten Individuen in {classes} Klassen. Jede Änderung von a, d, p, der Restvarianz oder der Skala erzeugt eine neue Population; die Genotyp-Schaltflächen wählen nur, welche Individuen gezeigt werden.&lt;/p&gt;&lt;p&gt;Zeigen Sie auf einen Balken für seine Klasse und Anzahl; zeigen Sie neben die Balken für Mittelwert und Varianz der gezeigten Individuen, verglichen mit dem, was die Theorie erwartet. Der Unterschied ist Stichprobenschwankung: Er ändert sich von einer Population zur nächsten.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

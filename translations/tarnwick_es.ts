@@ -4,10 +4,6 @@
 <context>
     <name>CommandLineText</name>
     <message>
-        <source>Try &apos;tarnwick --help&apos; for more information.</source>
-        <translation>Pruebe «tarnwick --help» para más información.</translation>
-    </message>
-    <message>
         <source>Tarnwick teaches quantitative genetics with two genes, their additive and dominance values, and a simulated population of %1.</source>
         <translation>Tarnwick enseña genética cuantitativa con dos genes, sus valores aditivos y de dominancia, y una población simulada de %1 individuos.</translation>
     </message>
@@ -45,10 +41,6 @@
     <message>
         <source>Writes the example&apos;s value table to %1, as &quot;Copy table&quot; copies it.</source>
         <translation>Escribe la tabla de valores del ejemplo en %1, tal como la copia «Copiar tabla».</translation>
-    </message>
-    <message>
-        <source>An example (a .tarnwick file) to open in the window.</source>
-        <translation>Un ejemplo (un archivo .tarnwick) que se abre en la ventana.</translation>
     </message>
     <message>
         <source>Copyright (c) 2026 The Tarnwick developers
@@ -105,6 +97,14 @@ Software libre bajo la licencia MIT; usa Qt bajo la LGPL-3.0.</translation>
     <message>
         <source>--save-population and --save-table name one file, %1: give each its own</source>
         <translation>--save-population y --save-table nombran el mismo archivo, %1: indique uno distinto para cada uno</translation>
+    </message>
+    <message>
+        <source>An example (a .%1 file) to open in the window.</source>
+        <translation>Un ejemplo (un archivo .%1) que se abre en la ventana.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Pruebe «%1 --help» para más información.</translation>
     </message>
 </context>
 <context>
@@ -213,16 +213,20 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>no hay ninguna pantalla X que abrir (DISPLAY no está definida); para ejecutarlo sin pantalla, inícielo con QT_QPA_PLATFORM=offscreen</translation>
     </message>
     <message>
-        <source>the display &quot;%1&quot; does not answer within 10 seconds; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
-        <translation>la pantalla «%1» no responde en un plazo de 10 segundos; para ejecutarlo sin pantalla, inícielo con QT_QPA_PLATFORM=offscreen</translation>
-    </message>
-    <message>
         <source>the display &quot;%1&quot; is not a display name; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
         <translation>«%1» no es un nombre de pantalla; para ejecutarlo sin pantalla, inícielo con QT_QPA_PLATFORM=offscreen</translation>
     </message>
     <message>
         <source>the display &quot;%1&quot; does not answer; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
         <translation>la pantalla «%1» no responde; para ejecutarlo sin pantalla, inícielo con QT_QPA_PLATFORM=offscreen</translation>
+    </message>
+    <message>
+        <source>no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
+        <translation>no hay ninguna pantalla que abrir (no está definida ni DISPLAY ni WAYLAND_DISPLAY); para ejecutarlo sin pantalla, inícielo con QT_QPA_PLATFORM=offscreen</translation>
+    </message>
+    <message>
+        <source>the display &quot;%1&quot; does not answer within %2 seconds; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
+        <translation>la pantalla «%1» no responde en un plazo de %2 segundos; para ejecutarlo sin pantalla, inícielo con QT_QPA_PLATFORM=offscreen</translation>
     </message>
 </context>
 <context>
@@ -671,10 +675,6 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
     </message>
-    <message>
-        <source>no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
-        <translation>no hay ninguna pantalla que abrir (no está definida ni DISPLAY ni WAYLAND_DISPLAY); para ejecutarlo sin pantalla, inícielo con QT_QPA_PLATFORM=offscreen</translation>
-    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -698,10 +698,6 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Valor genotípico aditivo a del gen actual: A1A1 tiene +a, A2A2 tiene −a.</translation>
     </message>
     <message>
-        <source>a = position of the scroll bar a × 0.01.</source>
-        <translation>a = posición de la barra de desplazamiento a × 0.01.</translation>
-    </message>
-    <message>
         <source>now: a = {value}; shown as {shown}.</source>
         <translation>ahora: a = {value}; se muestra como {shown}.</translation>
     </message>
@@ -710,20 +706,12 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Desviación de dominancia d del gen actual: el valor genotípico de A1A2.</translation>
     </message>
     <message>
-        <source>d = (position of the scroll bar d − 50) × 0.02.</source>
-        <translation>d = (posición de la barra de desplazamiento d − 50) × 0.02.</translation>
-    </message>
-    <message>
         <source>now: d = {value}; shown as {shown}.</source>
         <translation>ahora: d = {value}; se muestra como {shown}.</translation>
     </message>
     <message>
         <source>Frequency p of allele A1 (red) in the current gene.</source>
         <translation>Frecuencia p del alelo A1 (rojo) en el gen actual.</translation>
-    </message>
-    <message>
-        <source>p = position of the scroll bar p × 0.01.</source>
-        <translation>p = posición de la barra de desplazamiento p × 0.01.</translation>
     </message>
     <message>
         <source>now: p = {value}; shown as {shown}.</source>
@@ -978,20 +966,12 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Barra de desplazamiento de a, el valor genotípico aditivo del gen actual.</translation>
     </message>
     <message>
-        <source>a = position × 0.01: from 0.00 to 1.00 in steps of 0.01.</source>
-        <translation>a = posición × 0.01: de 0.00 a 1.00 en pasos de 0.01.</translation>
-    </message>
-    <message>
         <source>now: position {position}, a = {value} ({gene}).</source>
         <translation>ahora: posición {position}, a = {value} ({gene}).</translation>
     </message>
     <message>
         <source>Scroll bar for d, the dominance deviation of the current gene.</source>
         <translation>Barra de desplazamiento de d, la desviación de dominancia del gen actual.</translation>
-    </message>
-    <message>
-        <source>d = (position − 50) × 0.02: from −1.00 to 1.00 in steps of 0.02.</source>
-        <translation>d = (posición − 50) × 0.02: de −1.00 a 1.00 en pasos de 0.02.</translation>
     </message>
     <message>
         <source>now: position {position}, d = {value} ({gene}).</source>
@@ -1002,20 +982,12 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Barra de desplazamiento de p, la frecuencia del alelo A1 en el gen actual.</translation>
     </message>
     <message>
-        <source>p = position × 0.01: from 0.00 to 1.00 in steps of 0.01; q = 1 − p.</source>
-        <translation>p = posición × 0.01: de 0.00 a 1.00 en pasos de 0.01; q = 1 − p.</translation>
-    </message>
-    <message>
         <source>now: position {position}, p = {value} ({gene}).</source>
         <translation>ahora: posición {position}, p = {value} ({gene}).</translation>
     </message>
     <message>
         <source>Track bar for the residual (environmental) variance Ve of the phenotypes.</source>
         <translation>Control deslizante de la varianza residual (ambiental) Ve de los fenotipos.</translation>
-    </message>
-    <message>
-        <source>Ve = position × 0.02: from 0.00 to 0.40 in steps of 0.02.</source>
-        <translation>Ve = posición × 0.02: de 0.00 a 0.40 en pasos de 0.02.</translation>
     </message>
     <message>
         <source>now: position {position}, Ve = {value}.</source>
@@ -1026,20 +998,12 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Control deslizante de la escala s del eje x del histograma, que va de −s a +s.</translation>
     </message>
     <message>
-        <source>s = position: from 1 to 10 in steps of 1; the 25 classes cover −1.1 × s to +1.1 × s.</source>
-        <translation>s = posición: de 1 a 10 en pasos de 1; las 25 clases cubren de −1.1 × s a +1.1 × s.</translation>
-    </message>
-    <message>
         <source>now: s = {position}; the classes run from {lo} to {hi}, each {width} wide.</source>
         <translation>ahora: s = {position}; las clases van de {lo} a {hi}, cada una de {width} de ancho.</translation>
     </message>
     <message>
         <source>Shows every individual in the histogram.</source>
         <translation>Muestra todos los individuos en el histograma.</translation>
-    </message>
-    <message>
-        <source>All 1000 individuals, whatever their genotypes.</source>
-        <translation>Los 1000 individuos, sean cuales sean sus genotipos.</translation>
     </message>
     <message>
         <source>now: {count} individuals.</source>
@@ -1050,60 +1014,24 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Muestra en el histograma solo los individuos con el genotipo A2A2 en el Gen A.</translation>
     </message>
     <message>
-        <source>Expected number: 1000 × q² (Hardy–Weinberg), with q of Gene A.</source>
-        <translation>Número esperado: 1000 × q² (Hardy–Weinberg), con la q del Gen A.</translation>
-    </message>
-    <message>
-        <source>now: 1000 × {q}² = {expected}; this population has {count}.</source>
-        <translation>ahora: 1000 × {q}² = {expected}; esta población tiene {count}.</translation>
-    </message>
-    <message>
         <source>Shows in the histogram only the individuals with genotype A1A2 at Gene A.</source>
         <translation>Muestra en el histograma solo los individuos con el genotipo A1A2 en el Gen A.</translation>
-    </message>
-    <message>
-        <source>Expected number: 1000 × 2pq (Hardy–Weinberg), with p and q of Gene A.</source>
-        <translation>Número esperado: 1000 × 2pq (Hardy–Weinberg), con la p y la q del Gen A.</translation>
-    </message>
-    <message>
-        <source>now: 1000 × 2 × {p} × {q} = {expected}; this population has {count}.</source>
-        <translation>ahora: 1000 × 2 × {p} × {q} = {expected}; esta población tiene {count}.</translation>
     </message>
     <message>
         <source>Shows in the histogram only the individuals with genotype A1A1 at Gene A.</source>
         <translation>Muestra en el histograma solo los individuos con el genotipo A1A1 en el Gen A.</translation>
     </message>
     <message>
-        <source>Expected number: 1000 × p² (Hardy–Weinberg), with p of Gene A.</source>
-        <translation>Número esperado: 1000 × p² (Hardy–Weinberg), con la p del Gen A.</translation>
-    </message>
-    <message>
-        <source>now: 1000 × {p}² = {expected}; this population has {count}.</source>
-        <translation>ahora: 1000 × {p}² = {expected}; esta población tiene {count}.</translation>
-    </message>
-    <message>
         <source>Shows in the histogram only the individuals with genotype A2A2 at Gene B.</source>
         <translation>Muestra en el histograma solo los individuos con el genotipo A2A2 en el Gen B.</translation>
-    </message>
-    <message>
-        <source>Expected number: 1000 × q² (Hardy–Weinberg), with q of Gene B.</source>
-        <translation>Número esperado: 1000 × q² (Hardy–Weinberg), con la q del Gen B.</translation>
     </message>
     <message>
         <source>Shows in the histogram only the individuals with genotype A1A2 at Gene B.</source>
         <translation>Muestra en el histograma solo los individuos con el genotipo A1A2 en el Gen B.</translation>
     </message>
     <message>
-        <source>Expected number: 1000 × 2pq (Hardy–Weinberg), with p and q of Gene B.</source>
-        <translation>Número esperado: 1000 × 2pq (Hardy–Weinberg), con la p y la q del Gen B.</translation>
-    </message>
-    <message>
         <source>Shows in the histogram only the individuals with genotype A1A1 at Gene B.</source>
         <translation>Muestra en el histograma solo los individuos con el genotipo A1A1 en el Gen B.</translation>
-    </message>
-    <message>
-        <source>Expected number: 1000 × p² (Hardy–Weinberg), with p of Gene B.</source>
-        <translation>Número esperado: 1000 × p² (Hardy–Weinberg), con la p del Gen B.</translation>
     </message>
     <message>
         <source>Plot of the true (red), regression (blue) and mean-centred (green) genotypic values of the current gene, for the genotypes 22 (A2A2), 12 (A1A2) and 11 (A1A1).</source>
@@ -1118,10 +1046,6 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Ponderando por las frecuencias genotípicas q², 2pq, p², como hace la genética cuantitativa, la pendiente es el efecto medio α = a + d(q − p) = {alpha}; los valores de cría son −2pα, (q − p)α, 2qα y las desviaciones de dominancia −2p²d, 2pqd, −2q²d; valor centrado = valor de cría + desviación de dominancia.</translation>
     </message>
     <message>
-        <source>Histogram of the phenotypes of the 1000 simulated individuals, in 25 classes.</source>
-        <translation>Histograma de los fenotipos de los 1000 individuos simulados, en 25 clases.</translation>
-    </message>
-    <message>
         <source>Phenotype = mean-centred value of Gene A + that of Gene B + a normal deviation with variance Ve. All individuals: expected mean 0, expected variance VA + VD of both genes + Ve. One genotype class: that gene&apos;s mean-centred value + the other gene&apos;s expected contribution, variance VA + VD of the other gene + Ve.</source>
         <translation>Fenotipo = valor centrado del Gen A + el del Gen B + una desviación normal de varianza Ve. Todos los individuos: media esperada 0, varianza esperada VA + VD de ambos genes + Ve. Una clase genotípica: valor centrado de ese gen + contribución esperada del otro gen, varianza VA + VD del otro gen + Ve.</translation>
     </message>
@@ -1130,20 +1054,92 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Una clase del histograma y su barra.</translation>
     </message>
     <message>
-        <source>A bar&apos;s height is 200 pixels × (individuals shown in the class) ÷ (individuals in the fullest class, counting all of them).</source>
-        <translation>La altura de una barra es 200 píxeles × (individuos mostrados en la clase) ÷ (individuos de la clase más llena, contándolos todos).</translation>
+        <source>a = position of the scroll bar a × {a.step}.</source>
+        <translation>a = posición de la barra de desplazamiento a × {a.step}.</translation>
     </message>
     <message>
-        <source>now: class {class} of 25, from {from} ({fromEnd}) to {to} ({toEnd}); {count} of the individuals shown fall in it ({all} of all individuals); the bar is {height} pixels high.</source>
-        <translation>ahora: clase {class} de 25, de {from} ({fromEnd}) a {to} ({toEnd}); {count} de los individuos mostrados caen en ella ({all} del total de individuos); la barra mide {height} píxeles de alto.</translation>
+        <source>d = (position of the scroll bar d − {d.offset}) × {d.step}.</source>
+        <translation>d = (posición de la barra de desplazamiento d − {d.offset}) × {d.step}.</translation>
+    </message>
+    <message>
+        <source>p = position of the scroll bar p × {p.step}.</source>
+        <translation>p = posición de la barra de desplazamiento p × {p.step}.</translation>
+    </message>
+    <message>
+        <source>a = position × {a.step}: from {a.min} to {a.max} in steps of {a.step}.</source>
+        <translation>a = posición × {a.step}: de {a.min} a {a.max} en pasos de {a.step}.</translation>
+    </message>
+    <message>
+        <source>d = (position − {d.offset}) × {d.step}: from {d.min} to {d.max} in steps of {d.step}.</source>
+        <translation>d = (posición − {d.offset}) × {d.step}: de {d.min} a {d.max} en pasos de {d.step}.</translation>
+    </message>
+    <message>
+        <source>p = position × {p.step}: from {p.min} to {p.max} in steps of {p.step}; q = 1 − p.</source>
+        <translation>p = posición × {p.step}: de {p.min} a {p.max} en pasos de {p.step}; q = 1 − p.</translation>
+    </message>
+    <message>
+        <source>Ve = position × {Ve.step}: from {Ve.min} to {Ve.max} in steps of {Ve.step}.</source>
+        <translation>Ve = posición × {Ve.step}: de {Ve.min} a {Ve.max} en pasos de {Ve.step}.</translation>
+    </message>
+    <message>
+        <source>s = position: from {s.min} to {s.max} in steps of {s.step}; the {classes} classes cover −1.1 × s to +1.1 × s.</source>
+        <translation>s = posición: de {s.min} a {s.max} en pasos de {s.step}; las {classes} clases cubren de −1.1 × s a +1.1 × s.</translation>
+    </message>
+    <message>
+        <source>All {population} individuals, whatever their genotypes.</source>
+        <translation>Los {population} individuos, sean cuales sean sus genotipos.</translation>
+    </message>
+    <message>
+        <source>Expected number: {population} × q² (Hardy–Weinberg), with q of Gene A.</source>
+        <translation>Número esperado: {population} × q² (Hardy–Weinberg), con la q del Gen A.</translation>
+    </message>
+    <message>
+        <source>now: {population} × {q}² = {expected}; this population has {count}.</source>
+        <translation>ahora: {population} × {q}² = {expected}; esta población tiene {count}.</translation>
+    </message>
+    <message>
+        <source>Expected number: {population} × 2pq (Hardy–Weinberg), with p and q of Gene A.</source>
+        <translation>Número esperado: {population} × 2pq (Hardy–Weinberg), con la p y la q del Gen A.</translation>
+    </message>
+    <message>
+        <source>now: {population} × 2 × {p} × {q} = {expected}; this population has {count}.</source>
+        <translation>ahora: {population} × 2 × {p} × {q} = {expected}; esta población tiene {count}.</translation>
+    </message>
+    <message>
+        <source>Expected number: {population} × p² (Hardy–Weinberg), with p of Gene A.</source>
+        <translation>Número esperado: {population} × p² (Hardy–Weinberg), con la p del Gen A.</translation>
+    </message>
+    <message>
+        <source>now: {population} × {p}² = {expected}; this population has {count}.</source>
+        <translation>ahora: {population} × {p}² = {expected}; esta población tiene {count}.</translation>
+    </message>
+    <message>
+        <source>Expected number: {population} × q² (Hardy–Weinberg), with q of Gene B.</source>
+        <translation>Número esperado: {population} × q² (Hardy–Weinberg), con la q del Gen B.</translation>
+    </message>
+    <message>
+        <source>Expected number: {population} × 2pq (Hardy–Weinberg), with p and q of Gene B.</source>
+        <translation>Número esperado: {population} × 2pq (Hardy–Weinberg), con la p y la q del Gen B.</translation>
+    </message>
+    <message>
+        <source>Expected number: {population} × p² (Hardy–Weinberg), with p of Gene B.</source>
+        <translation>Número esperado: {population} × p² (Hardy–Weinberg), con la p del Gen B.</translation>
+    </message>
+    <message>
+        <source>Histogram of the phenotypes of the {population} simulated individuals, in {classes} classes.</source>
+        <translation>Histograma de los fenotipos de los {population} individuos simulados, en {classes} clases.</translation>
+    </message>
+    <message>
+        <source>A bar&apos;s height is {fullBar} pixels × (individuals shown in the class) ÷ (individuals in the fullest class, counting all of them).</source>
+        <translation>La altura de una barra es {fullBar} píxeles × (individuos mostrados en la clase) ÷ (individuos de la clase más llena, contándolos todos).</translation>
+    </message>
+    <message>
+        <source>now: class {class} of {classes}, from {from} ({fromEnd}) to {to} ({toEnd}); {count} of the individuals shown fall in it ({all} of all individuals); the bar is {height} pixels high.</source>
+        <translation>ahora: clase {class} de {classes}, de {from} ({fromEnd}) a {to} ({toEnd}); {count} de los individuos mostrados caen en ella ({all} del total de individuos); la barra mide {height} píxeles de alto.</translation>
     </message>
 </context>
 <context>
     <name>WhatsThis</name>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Genotype frequencies.&lt;/b&gt; With random mating the two alleles of an individual are drawn independently, so the genotypes occur with the Hardy–Weinberg frequencies q² (A2A2), 2pq (A1A2) and p² (A1A1), which add up to 1.&lt;/p&gt;&lt;p&gt;The histogram&apos;s genotype buttons show how many individuals of each genotype the present population holds, against 1000 times these frequencies.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Frecuencias genotípicas.&lt;/b&gt; Con apareamiento aleatorio, los dos alelos de un individuo se extraen de forma independiente, por lo que los genotipos aparecen con las frecuencias de Hardy–Weinberg q² (A2A2), 2pq (A1A2) y p² (A1A1), que suman 1.&lt;/p&gt;&lt;p&gt;Los botones de genotipo del histograma muestran cuántos individuos de cada genotipo tiene la población actual, frente a 1000 veces estas frecuencias.&lt;/p&gt;</translation>
-    </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Genotypic values.&lt;/b&gt; What each genotype adds to the trait, measured from the midpoint of the two homozygotes: −a for A2A2, d for A1A2, +a for A1A1. Their total is always d.&lt;/p&gt;&lt;p&gt;d = 0: the alleles act additively; d = a: A1 is dominant; d = −a: A2 is dominant; beyond ±a: overdominance.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Valores genotípicos.&lt;/b&gt; Lo que cada genotipo aporta al carácter, medido desde el punto medio de los dos homocigotos: −a para A2A2, d para A1A2, +a para A1A1. Su total es siempre d.&lt;/p&gt;&lt;p&gt;d = 0: los alelos actúan de forma aditiva; d = a: A1 es dominante; d = −a: A2 es dominante; más allá de ±a: sobredominancia.&lt;/p&gt;</translation>
@@ -1165,24 +1161,8 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>&lt;p&gt;&lt;b&gt;Varianza de dominancia&lt;/b&gt; V&lt;sub&gt;D&lt;/sub&gt; = (2pqd)² del gen: la varianza de las desviaciones de dominancia, la parte de la varianza genética que no se transmite de progenitores a descendientes. Vale 0 cuando d = 0 o cuando p es 0 o 1.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Genotype filter.&lt;/b&gt; Shows in the histogram only the individuals with the genotype that the circles beside the button show (white: allele A2, red: allele A1), at Gene A (left column) or Gene B (right column).&lt;/p&gt;&lt;p&gt;The bars keep the scale of the whole population, so a class with few individuals of the genotype has a low bar. The tooltip compares their number with 1000 times the Hardy–Weinberg frequency; the histogram&apos;s tooltip compares their mean and variance with the theory. Choosing a button draws no new population.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Filtro de genotipo.&lt;/b&gt; Muestra en el histograma solo los individuos con el genotipo que indican los círculos junto al botón (blanco: alelo A2, rojo: alelo A1), en el Gen A (columna izquierda) o en el Gen B (columna derecha).&lt;/p&gt;&lt;p&gt;Las barras conservan la escala de toda la población, de modo que una clase con pocos individuos del genotipo tiene una barra baja. La información emergente compara su número con 1000 veces la frecuencia de Hardy–Weinberg; la del histograma compara su media y su varianza con la teoría. Elegir un botón no genera una población nueva.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Current gene.&lt;/b&gt; The model has two genes, Gene A and Gene B, each with two alleles. Choose here which gene&apos;s parameters the scroll bars set and which gene the table and the plot show.&lt;/p&gt;&lt;p&gt;Both genes always act on the phenotypes: each individual has a genotype at both, and its phenotype adds up the mean-centred values of the two genotypes and an environmental deviation.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Gen actual.&lt;/b&gt; El modelo tiene dos genes, Gen A y Gen B, cada uno con dos alelos. Elija aquí de qué gen fijan los parámetros las barras de desplazamiento y qué gen muestran la tabla y el gráfico.&lt;/p&gt;&lt;p&gt;Ambos genes actúan siempre sobre los fenotipos: cada individuo tiene un genotipo en los dos, y su fenotipo suma los valores centrados de sus dos genotipos y una desviación ambiental.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;a, the additive genotypic value&lt;/b&gt; of the current gene: A1A1 has the value +a and A2A2 the value −a, measured from their midpoint. From 0.00 to 1.00 in steps of 0.01; the arrow keys and the scroll bar&apos;s arrows move one step.&lt;/p&gt;&lt;p&gt;Every step draws a new population.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;a, el valor genotípico aditivo&lt;/b&gt; del gen actual: A1A1 tiene el valor +a y A2A2 el valor −a, medidos desde su punto medio. De 0.00 a 1.00 en pasos de 0.01; las teclas de flecha y las flechas de la barra de desplazamiento avanzan un paso.&lt;/p&gt;&lt;p&gt;Cada paso genera una población nueva.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;d, the dominance deviation&lt;/b&gt; of the current gene: the value of the heterozygote A1A2, measured from the midpoint of the homozygotes. From −1.00 to 1.00 in steps of 0.02. d = 0 means no dominance, d = a complete dominance of A1.&lt;/p&gt;&lt;p&gt;Every step draws a new population.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;d, la desviación de dominancia&lt;/b&gt; del gen actual: el valor del heterocigoto A1A2, medido desde el punto medio de los homocigotos. De −1.00 a 1.00 en pasos de 0.02. d = 0 significa ausencia de dominancia; d = a, dominancia completa de A1.&lt;/p&gt;&lt;p&gt;Cada paso genera una población nueva.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;p, the frequency of allele A1&lt;/b&gt; (red) in the current gene; allele A2 (white) has q = 1 − p. From 0.00 to 1.00 in steps of 0.01.&lt;/p&gt;&lt;p&gt;p changes the genotype frequencies, the mean, the mean-centred values and the variances, but not the genotypic values themselves: watch the green marks of the plot move while the red ones stay.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;p, la frecuencia del alelo A1&lt;/b&gt; (rojo) en el gen actual; el alelo A2 (blanco) tiene q = 1 − p. De 0.00 a 1.00 en pasos de 0.01.&lt;/p&gt;&lt;p&gt;p cambia las frecuencias genotípicas, la media, los valores centrados y las varianzas, pero no los propios valores genotípicos: observe cómo se mueven las marcas verdes del gráfico mientras las rojas se quedan quietas.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;p, the frequency of allele A1&lt;/b&gt; (the red circle) in the current gene, as set with the scroll bar p.&lt;/p&gt;</source>
@@ -1201,24 +1181,44 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>&lt;p&gt;&lt;b&gt;d&lt;/b&gt; del gen actual, tal como se fija con la barra de desplazamiento d: el valor de A1A2.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Residual variance&lt;/b&gt; V&lt;sub&gt;e&lt;/sub&gt;: the variance of the environmental deviations that the simulation adds to every individual&apos;s genetic value. From 0.00 to 0.40 in steps of 0.02; the value stands above the track bar.&lt;/p&gt;&lt;p&gt;With V&lt;sub&gt;e&lt;/sub&gt; = 0 the phenotypes take at most nine values, one for each pair of genotypes; the larger V&lt;sub&gt;e&lt;/sub&gt;, the more the genotypes&apos; phenotypes overlap.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Varianza residual&lt;/b&gt; V&lt;sub&gt;e&lt;/sub&gt;: la varianza de las desviaciones ambientales que la simulación suma al valor genético de cada individuo. De 0.00 a 0.40 en pasos de 0.02; el valor aparece encima del control deslizante.&lt;/p&gt;&lt;p&gt;Con V&lt;sub&gt;e&lt;/sub&gt; = 0 los fenotipos toman como mucho nueve valores, uno por cada par de genotipos; cuanto mayor es V&lt;sub&gt;e&lt;/sub&gt;, más se solapan los fenotipos de los distintos genotipos.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Scale of the histogram.&lt;/b&gt; The x-axis runs from −s to +s, s from 1 to 10; the 25 classes cover −1.1 s to +1.1 s. A phenotype beyond them is counted in no class.&lt;/p&gt;&lt;p&gt;Moving the scale also draws a new population.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Escala del histograma.&lt;/b&gt; El eje x va de −s a +s, con s de 1 a 10; las 25 clases cubren de −1.1 s a +1.1 s. Un fenotipo fuera de ellas no se cuenta en ninguna clase.&lt;/p&gt;&lt;p&gt;Mover la escala también genera una población nueva.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;All individuals.&lt;/b&gt; Shows the phenotypes of all 1000 individuals. Their mean is 0 in theory and their variance the sum of the four variance components and the residual variance; the histogram&apos;s tooltip compares this with the population drawn.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Todos los individuos.&lt;/b&gt; Muestra los fenotipos de los 1000 individuos. En teoría su media es 0 y su varianza, la suma de los cuatro componentes de varianza y la varianza residual; la información emergente del histograma lo compara con la población generada.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Genotypic values of the current gene&lt;/b&gt; for the genotypes 22 (A2A2), 12 (A1A2) and 11 (A1A1): red the true values −a, d, +a; blue the least-squares line through them, each genotype with equal weight, whose slope is a; green the mean-centred values.&lt;/p&gt;&lt;p&gt;Weighted by the genotype frequencies the line&apos;s slope would be the average effect α = a + d(q − p): the tooltip gives it, with the breeding values and dominance deviations of the three genotypes.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Valores genotípicos del gen actual&lt;/b&gt; para los genotipos 22 (A2A2), 12 (A1A2) y 11 (A1A1): en rojo, los valores verdaderos −a, d, +a; en azul, la recta de mínimos cuadrados que pasa por ellos, con el mismo peso para cada genotipo, cuya pendiente es a; en verde, los valores centrados.&lt;/p&gt;&lt;p&gt;Ponderando por las frecuencias genotípicas, la pendiente de la recta sería el efecto medio α = a + d(q − p): la información emergente lo indica, junto con los valores de cría y las desviaciones de dominancia de los tres genotipos.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Histogram of the phenotypes&lt;/b&gt; of the 1000 simulated individuals in 25 classes. Every change of a, d, p, the residual variance or the scale draws a new population; the genotype buttons only choose which individuals are shown.&lt;/p&gt;&lt;p&gt;Point at a bar for its class and count; point beside the bars for the mean and variance of the individuals shown against what the theory expects. The difference is sampling variation: it changes from one population to the next.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Histograma de los fenotipos&lt;/b&gt; de los 1000 individuos simulados en 25 clases. Cada cambio de a, d, p, la varianza residual o la escala genera una población nueva; los botones de genotipo solo eligen qué individuos se muestran.&lt;/p&gt;&lt;p&gt;Señale una barra para ver su clase y su recuento; señale junto a las barras para ver la media y la varianza de los individuos mostrados frente a lo que espera la teoría. La diferencia es variación de muestreo: cambia de una población a la siguiente.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Genotype frequencies.&lt;/b&gt; With random mating the two alleles of an individual are drawn independently, so the genotypes occur with the Hardy–Weinberg frequencies q² (A2A2), 2pq (A1A2) and p² (A1A1), which add up to 1.&lt;/p&gt;&lt;p&gt;The histogram&apos;s genotype buttons show how many individuals of each genotype the present population holds, against {population} times these frequencies.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Frecuencias genotípicas.&lt;/b&gt; Con apareamiento aleatorio, los dos alelos de un individuo se extraen de forma independiente, por lo que los genotipos aparecen con las frecuencias de Hardy–Weinberg q² (A2A2), 2pq (A1A2) y p² (A1A1), que suman 1.&lt;/p&gt;&lt;p&gt;Los botones de genotipo del histograma muestran cuántos individuos de cada genotipo tiene la población actual, frente a {population} veces estas frecuencias.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Genotype filter.&lt;/b&gt; Shows in the histogram only the individuals with the genotype that the circles beside the button show (white: allele A2, red: allele A1), at Gene A (left column) or Gene B (right column).&lt;/p&gt;&lt;p&gt;The bars keep the scale of the whole population, so a class with few individuals of the genotype has a low bar. The tooltip compares their number with {population} times the Hardy–Weinberg frequency; the histogram&apos;s tooltip compares their mean and variance with the theory. Choosing a button draws no new population.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Filtro de genotipo.&lt;/b&gt; Muestra en el histograma solo los individuos con el genotipo que indican los círculos junto al botón (blanco: alelo A2, rojo: alelo A1), en el Gen A (columna izquierda) o en el Gen B (columna derecha).&lt;/p&gt;&lt;p&gt;Las barras conservan la escala de toda la población, de modo que una clase con pocos individuos del genotipo tiene una barra baja. La información emergente compara su número con {population} veces la frecuencia de Hardy–Weinberg; la del histograma compara su media y su varianza con la teoría. Elegir un botón no genera una población nueva.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;a, the additive genotypic value&lt;/b&gt; of the current gene: A1A1 has the value +a and A2A2 the value −a, measured from their midpoint. From {a.min} to {a.max} in steps of {a.step}; the arrow keys and the scroll bar&apos;s arrows move one step.&lt;/p&gt;&lt;p&gt;Every step draws a new population.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;a, el valor genotípico aditivo&lt;/b&gt; del gen actual: A1A1 tiene el valor +a y A2A2 el valor −a, medidos desde su punto medio. De {a.min} a {a.max} en pasos de {a.step}; las teclas de flecha y las flechas de la barra de desplazamiento avanzan un paso.&lt;/p&gt;&lt;p&gt;Cada paso genera una población nueva.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;d, the dominance deviation&lt;/b&gt; of the current gene: the value of the heterozygote A1A2, measured from the midpoint of the homozygotes. From {d.min} to {d.max} in steps of {d.step}. d = 0 means no dominance, d = a complete dominance of A1.&lt;/p&gt;&lt;p&gt;Every step draws a new population.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;d, la desviación de dominancia&lt;/b&gt; del gen actual: el valor del heterocigoto A1A2, medido desde el punto medio de los homocigotos. De {d.min} a {d.max} en pasos de {d.step}. d = 0 significa ausencia de dominancia; d = a, dominancia completa de A1.&lt;/p&gt;&lt;p&gt;Cada paso genera una población nueva.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;p, the frequency of allele A1&lt;/b&gt; (red) in the current gene; allele A2 (white) has q = 1 − p. From {p.min} to {p.max} in steps of {p.step}.&lt;/p&gt;&lt;p&gt;p changes the genotype frequencies, the mean, the mean-centred values and the variances, but not the genotypic values themselves: watch the green marks of the plot move while the red ones stay.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;p, la frecuencia del alelo A1&lt;/b&gt; (rojo) en el gen actual; el alelo A2 (blanco) tiene q = 1 − p. De {p.min} a {p.max} en pasos de {p.step}.&lt;/p&gt;&lt;p&gt;p cambia las frecuencias genotípicas, la media, los valores centrados y las varianzas, pero no los propios valores genotípicos: observe cómo se mueven las marcas verdes del gráfico mientras las rojas se quedan quietas.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Residual variance&lt;/b&gt; V&lt;sub&gt;e&lt;/sub&gt;: the variance of the environmental deviations that the simulation adds to every individual&apos;s genetic value. From {Ve.min} to {Ve.max} in steps of {Ve.step}; the value stands above the track bar.&lt;/p&gt;&lt;p&gt;With V&lt;sub&gt;e&lt;/sub&gt; = 0 the phenotypes take at most nine values, one for each pair of genotypes; the larger V&lt;sub&gt;e&lt;/sub&gt;, the more the genotypes&apos; phenotypes overlap.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Varianza residual&lt;/b&gt; V&lt;sub&gt;e&lt;/sub&gt;: la varianza de las desviaciones ambientales que la simulación suma al valor genético de cada individuo. De {Ve.min} a {Ve.max} en pasos de {Ve.step}; el valor aparece encima del control deslizante.&lt;/p&gt;&lt;p&gt;Con V&lt;sub&gt;e&lt;/sub&gt; = 0 los fenotipos toman como mucho nueve valores, uno por cada par de genotipos; cuanto mayor es V&lt;sub&gt;e&lt;/sub&gt;, más se solapan los fenotipos de los distintos genotipos.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Scale of the histogram.&lt;/b&gt; The x-axis runs from −s to +s, s from {s.min} to {s.max}; the {classes} classes cover −1.1 s to +1.1 s. A phenotype beyond them is counted in no class.&lt;/p&gt;&lt;p&gt;Moving the scale also draws a new population.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Escala del histograma.&lt;/b&gt; El eje x va de −s a +s, con s de {s.min} a {s.max}; las {classes} clases cubren de −1.1 s a +1.1 s. Un fenotipo fuera de ellas no se cuenta en ninguna clase.&lt;/p&gt;&lt;p&gt;Mover la escala también genera una población nueva.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;All individuals.&lt;/b&gt; Shows the phenotypes of all {population} individuals. Their mean is 0 in theory and their variance the sum of the four variance components and the residual variance; the histogram&apos;s tooltip compares this with the population drawn.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Todos los individuos.&lt;/b&gt; Muestra los fenotipos de los {population} individuos. En teoría su media es 0 y su varianza, la suma de los cuatro componentes de varianza y la varianza residual; la información emergente del histograma lo compara con la población generada.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Histogram of the phenotypes&lt;/b&gt; of the {population} simulated individuals in {classes} classes. Every change of a, d, p, the residual variance or the scale draws a new population; the genotype buttons only choose which individuals are shown.&lt;/p&gt;&lt;p&gt;Point at a bar for its class and count; point beside the bars for the mean and variance of the individuals shown against what the theory expects. The difference is sampling variation: it changes from one population to the next.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Histograma de los fenotipos&lt;/b&gt; de los {population} individuos simulados en {classes} clases. Cada cambio de a, d, p, la varianza residual o la escala genera una población nueva; los botones de genotipo solo eligen qué individuos se muestran.&lt;/p&gt;&lt;p&gt;Señale una barra para ver su clase y su recuento; señale junto a las barras para ver la media y la varianza de los individuos mostrados frente a lo que espera la teoría. La diferencia es variación de muestreo: cambia de una población a la siguiente.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

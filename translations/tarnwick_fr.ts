@@ -4,10 +4,6 @@
 <context>
     <name>CommandLineText</name>
     <message>
-        <source>Try &apos;tarnwick --help&apos; for more information.</source>
-        <translation>Essayez «&#xa0;tarnwick --help&#xa0;» pour en savoir plus.</translation>
-    </message>
-    <message>
         <source>Tarnwick teaches quantitative genetics with two genes, their additive and dominance values, and a simulated population of %1.</source>
         <translation>Tarnwick enseigne la génétique quantitative avec deux gènes, leurs valeurs additives et de dominance, et une population simulée de %1 individus.</translation>
     </message>
@@ -45,10 +41,6 @@
     <message>
         <source>Writes the example&apos;s value table to %1, as &quot;Copy table&quot; copies it.</source>
         <translation>Écrit le tableau des valeurs de l&apos;exemple dans %1, tel que «&#xa0;Copier le tableau&#xa0;» le copie.</translation>
-    </message>
-    <message>
-        <source>An example (a .tarnwick file) to open in the window.</source>
-        <translation>Un exemple (un fichier .tarnwick) à ouvrir dans la fenêtre.</translation>
     </message>
     <message>
         <source>Copyright (c) 2026 The Tarnwick developers
@@ -105,6 +97,14 @@ Logiciel libre sous licence MIT&#xa0;; il utilise Qt sous LGPL-3.0.</translation
     <message>
         <source>--save-population and --save-table name one file, %1: give each its own</source>
         <translation>--save-population et --save-table désignent le même fichier, %1&#xa0;: donnez à chacun le sien</translation>
+    </message>
+    <message>
+        <source>An example (a .%1 file) to open in the window.</source>
+        <translation>Un exemple (un fichier .%1) à ouvrir dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.</translation>
     </message>
 </context>
 <context>
@@ -213,16 +213,20 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>aucun écran X à ouvrir (DISPLAY n&apos;est pas défini)&#xa0;; pour lancer le programme sans écran, démarrez-le avec QT_QPA_PLATFORM=offscreen</translation>
     </message>
     <message>
-        <source>the display &quot;%1&quot; does not answer within 10 seconds; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
-        <translation>l&apos;écran «&#xa0;%1&#xa0;» ne répond pas dans les 10 secondes&#xa0;; pour lancer le programme sans écran, démarrez-le avec QT_QPA_PLATFORM=offscreen</translation>
-    </message>
-    <message>
         <source>the display &quot;%1&quot; is not a display name; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nom d&apos;écran&#xa0;; pour lancer le programme sans écran, démarrez-le avec QT_QPA_PLATFORM=offscreen</translation>
     </message>
     <message>
         <source>the display &quot;%1&quot; does not answer; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
         <translation>l&apos;écran «&#xa0;%1&#xa0;» ne répond pas&#xa0;; pour lancer le programme sans écran, démarrez-le avec QT_QPA_PLATFORM=offscreen</translation>
+    </message>
+    <message>
+        <source>no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
+        <translation>aucun écran à ouvrir (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini)&#xa0;; pour lancer le programme sans écran, démarrez-le avec QT_QPA_PLATFORM=offscreen</translation>
+    </message>
+    <message>
+        <source>the display &quot;%1&quot; does not answer within %2 seconds; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
+        <translation>l&apos;écran «&#xa0;%1&#xa0;» ne répond pas dans les %2 secondes&#xa0;; pour lancer le programme sans écran, démarrez-le avec QT_QPA_PLATFORM=offscreen</translation>
     </message>
 </context>
 <context>
@@ -671,10 +675,6 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
-    <message>
-        <source>no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
-        <translation>aucun écran à ouvrir (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini)&#xa0;; pour lancer le programme sans écran, démarrez-le avec QT_QPA_PLATFORM=offscreen</translation>
-    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -698,10 +698,6 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Valeur génotypique additive a du gène sélectionné&#xa0;: A1A1 vaut +a, A2A2 vaut −a.</translation>
     </message>
     <message>
-        <source>a = position of the scroll bar a × 0.01.</source>
-        <translation>a = position de la barre de défilement a × 0.01.</translation>
-    </message>
-    <message>
         <source>now: a = {value}; shown as {shown}.</source>
         <translation>actuellement&#xa0;: a = {value}&#xa0;; affiché {shown}.</translation>
     </message>
@@ -710,20 +706,12 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Écart de dominance d du gène sélectionné&#xa0;: la valeur génotypique de A1A2.</translation>
     </message>
     <message>
-        <source>d = (position of the scroll bar d − 50) × 0.02.</source>
-        <translation>d = (position de la barre de défilement d − 50) × 0.02.</translation>
-    </message>
-    <message>
         <source>now: d = {value}; shown as {shown}.</source>
         <translation>actuellement&#xa0;: d = {value}&#xa0;; affiché {shown}.</translation>
     </message>
     <message>
         <source>Frequency p of allele A1 (red) in the current gene.</source>
         <translation>Fréquence p de l&apos;allèle A1 (rouge) dans le gène sélectionné.</translation>
-    </message>
-    <message>
-        <source>p = position of the scroll bar p × 0.01.</source>
-        <translation>p = position de la barre de défilement p × 0.01.</translation>
     </message>
     <message>
         <source>now: p = {value}; shown as {shown}.</source>
@@ -978,20 +966,12 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Barre de défilement de a, la valeur génotypique additive du gène sélectionné.</translation>
     </message>
     <message>
-        <source>a = position × 0.01: from 0.00 to 1.00 in steps of 0.01.</source>
-        <translation>a = position × 0.01&#xa0;: de 0.00 à 1.00 par pas de 0.01.</translation>
-    </message>
-    <message>
         <source>now: position {position}, a = {value} ({gene}).</source>
         <translation>actuellement&#xa0;: position {position}, a = {value} ({gene}).</translation>
     </message>
     <message>
         <source>Scroll bar for d, the dominance deviation of the current gene.</source>
         <translation>Barre de défilement de d, l&apos;écart de dominance du gène sélectionné.</translation>
-    </message>
-    <message>
-        <source>d = (position − 50) × 0.02: from −1.00 to 1.00 in steps of 0.02.</source>
-        <translation>d = (position − 50) × 0.02&#xa0;: de −1.00 à 1.00 par pas de 0.02.</translation>
     </message>
     <message>
         <source>now: position {position}, d = {value} ({gene}).</source>
@@ -1002,20 +982,12 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Barre de défilement de p, la fréquence de l&apos;allèle A1 dans le gène sélectionné.</translation>
     </message>
     <message>
-        <source>p = position × 0.01: from 0.00 to 1.00 in steps of 0.01; q = 1 − p.</source>
-        <translation>p = position × 0.01&#xa0;: de 0.00 à 1.00 par pas de 0.01&#xa0;; q = 1 − p.</translation>
-    </message>
-    <message>
         <source>now: position {position}, p = {value} ({gene}).</source>
         <translation>actuellement&#xa0;: position {position}, p = {value} ({gene}).</translation>
     </message>
     <message>
         <source>Track bar for the residual (environmental) variance Ve of the phenotypes.</source>
         <translation>Curseur de la variance résiduelle (environnementale) Ve des phénotypes.</translation>
-    </message>
-    <message>
-        <source>Ve = position × 0.02: from 0.00 to 0.40 in steps of 0.02.</source>
-        <translation>Ve = position × 0.02&#xa0;: de 0.00 à 0.40 par pas de 0.02.</translation>
     </message>
     <message>
         <source>now: position {position}, Ve = {value}.</source>
@@ -1026,20 +998,12 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Curseur de l&apos;échelle s de l&apos;axe des x de l&apos;histogramme, qui va de −s à +s.</translation>
     </message>
     <message>
-        <source>s = position: from 1 to 10 in steps of 1; the 25 classes cover −1.1 × s to +1.1 × s.</source>
-        <translation>s = position&#xa0;: de 1 à 10 par pas de 1&#xa0;; les 25 classes couvrent de −1.1 × s à +1.1 × s.</translation>
-    </message>
-    <message>
         <source>now: s = {position}; the classes run from {lo} to {hi}, each {width} wide.</source>
         <translation>actuellement&#xa0;: s = {position}&#xa0;; les classes vont de {lo} à {hi}, chacune de largeur {width}.</translation>
     </message>
     <message>
         <source>Shows every individual in the histogram.</source>
         <translation>Affiche tous les individus dans l&apos;histogramme.</translation>
-    </message>
-    <message>
-        <source>All 1000 individuals, whatever their genotypes.</source>
-        <translation>Les 1000 individus, quels que soient leurs génotypes.</translation>
     </message>
     <message>
         <source>now: {count} individuals.</source>
@@ -1050,60 +1014,24 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>N&apos;affiche dans l&apos;histogramme que les individus de génotype A2A2 au Gène A.</translation>
     </message>
     <message>
-        <source>Expected number: 1000 × q² (Hardy–Weinberg), with q of Gene A.</source>
-        <translation>Effectif attendu&#xa0;: 1000 × q² (Hardy–Weinberg), avec q du Gène A.</translation>
-    </message>
-    <message>
-        <source>now: 1000 × {q}² = {expected}; this population has {count}.</source>
-        <translation>actuellement&#xa0;: 1000 × {q}² = {expected}&#xa0;; cette population en compte {count}.</translation>
-    </message>
-    <message>
         <source>Shows in the histogram only the individuals with genotype A1A2 at Gene A.</source>
         <translation>N&apos;affiche dans l&apos;histogramme que les individus de génotype A1A2 au Gène A.</translation>
-    </message>
-    <message>
-        <source>Expected number: 1000 × 2pq (Hardy–Weinberg), with p and q of Gene A.</source>
-        <translation>Effectif attendu&#xa0;: 1000 × 2pq (Hardy–Weinberg), avec p et q du Gène A.</translation>
-    </message>
-    <message>
-        <source>now: 1000 × 2 × {p} × {q} = {expected}; this population has {count}.</source>
-        <translation>actuellement&#xa0;: 1000 × 2 × {p} × {q} = {expected}&#xa0;; cette population en compte {count}.</translation>
     </message>
     <message>
         <source>Shows in the histogram only the individuals with genotype A1A1 at Gene A.</source>
         <translation>N&apos;affiche dans l&apos;histogramme que les individus de génotype A1A1 au Gène A.</translation>
     </message>
     <message>
-        <source>Expected number: 1000 × p² (Hardy–Weinberg), with p of Gene A.</source>
-        <translation>Effectif attendu&#xa0;: 1000 × p² (Hardy–Weinberg), avec p du Gène A.</translation>
-    </message>
-    <message>
-        <source>now: 1000 × {p}² = {expected}; this population has {count}.</source>
-        <translation>actuellement&#xa0;: 1000 × {p}² = {expected}&#xa0;; cette population en compte {count}.</translation>
-    </message>
-    <message>
         <source>Shows in the histogram only the individuals with genotype A2A2 at Gene B.</source>
         <translation>N&apos;affiche dans l&apos;histogramme que les individus de génotype A2A2 au Gène B.</translation>
-    </message>
-    <message>
-        <source>Expected number: 1000 × q² (Hardy–Weinberg), with q of Gene B.</source>
-        <translation>Effectif attendu&#xa0;: 1000 × q² (Hardy–Weinberg), avec q du Gène B.</translation>
     </message>
     <message>
         <source>Shows in the histogram only the individuals with genotype A1A2 at Gene B.</source>
         <translation>N&apos;affiche dans l&apos;histogramme que les individus de génotype A1A2 au Gène B.</translation>
     </message>
     <message>
-        <source>Expected number: 1000 × 2pq (Hardy–Weinberg), with p and q of Gene B.</source>
-        <translation>Effectif attendu&#xa0;: 1000 × 2pq (Hardy–Weinberg), avec p et q du Gène B.</translation>
-    </message>
-    <message>
         <source>Shows in the histogram only the individuals with genotype A1A1 at Gene B.</source>
         <translation>N&apos;affiche dans l&apos;histogramme que les individus de génotype A1A1 au Gène B.</translation>
-    </message>
-    <message>
-        <source>Expected number: 1000 × p² (Hardy–Weinberg), with p of Gene B.</source>
-        <translation>Effectif attendu&#xa0;: 1000 × p² (Hardy–Weinberg), avec p du Gène B.</translation>
     </message>
     <message>
         <source>Plot of the true (red), regression (blue) and mean-centred (green) genotypic values of the current gene, for the genotypes 22 (A2A2), 12 (A1A2) and 11 (A1A1).</source>
@@ -1118,10 +1046,6 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Pondérée par les fréquences génotypiques q², 2pq, p², comme le fait la génétique quantitative, la pente est l&apos;effet moyen α = a + d(q − p) = {alpha}&#xa0;; les valeurs génétiques additives sont −2pα, (q − p)α, 2qα et les écarts de dominance −2p²d, 2pqd, −2q²d&#xa0;; valeur centrée = valeur génétique additive + écart de dominance.</translation>
     </message>
     <message>
-        <source>Histogram of the phenotypes of the 1000 simulated individuals, in 25 classes.</source>
-        <translation>Histogramme des phénotypes des 1000 individus simulés, en 25 classes.</translation>
-    </message>
-    <message>
         <source>Phenotype = mean-centred value of Gene A + that of Gene B + a normal deviation with variance Ve. All individuals: expected mean 0, expected variance VA + VD of both genes + Ve. One genotype class: that gene&apos;s mean-centred value + the other gene&apos;s expected contribution, variance VA + VD of the other gene + Ve.</source>
         <translation>Phénotype = valeur centrée du Gène A + celle du Gène B + un écart normal de variance Ve. Tous les individus&#xa0;: moyenne attendue 0, variance attendue VA + VD des deux gènes + Ve. Une classe génotypique&#xa0;: valeur centrée de ce gène + contribution attendue de l&apos;autre gène, variance VA + VD de l&apos;autre gène + Ve.</translation>
     </message>
@@ -1130,20 +1054,92 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Une classe de l&apos;histogramme et sa barre.</translation>
     </message>
     <message>
-        <source>A bar&apos;s height is 200 pixels × (individuals shown in the class) ÷ (individuals in the fullest class, counting all of them).</source>
-        <translation>La hauteur d&apos;une barre est 200 pixels × (individus affichés dans la classe) ÷ (individus de la classe la plus remplie, en les comptant tous).</translation>
+        <source>a = position of the scroll bar a × {a.step}.</source>
+        <translation>a = position de la barre de défilement a × {a.step}.</translation>
     </message>
     <message>
-        <source>now: class {class} of 25, from {from} ({fromEnd}) to {to} ({toEnd}); {count} of the individuals shown fall in it ({all} of all individuals); the bar is {height} pixels high.</source>
-        <translation>actuellement&#xa0;: classe {class} sur 25, de {from} ({fromEnd}) à {to} ({toEnd})&#xa0;; {count} des individus affichés y tombent ({all} sur l&apos;ensemble des individus)&#xa0;; la barre mesure {height} pixels de haut.</translation>
+        <source>d = (position of the scroll bar d − {d.offset}) × {d.step}.</source>
+        <translation>d = (position de la barre de défilement d − {d.offset}) × {d.step}.</translation>
+    </message>
+    <message>
+        <source>p = position of the scroll bar p × {p.step}.</source>
+        <translation>p = position de la barre de défilement p × {p.step}.</translation>
+    </message>
+    <message>
+        <source>a = position × {a.step}: from {a.min} to {a.max} in steps of {a.step}.</source>
+        <translation>a = position × {a.step}&#xa0;: de {a.min} à {a.max} par pas de {a.step}.</translation>
+    </message>
+    <message>
+        <source>d = (position − {d.offset}) × {d.step}: from {d.min} to {d.max} in steps of {d.step}.</source>
+        <translation>d = (position − {d.offset}) × {d.step}&#xa0;: de {d.min} à {d.max} par pas de {d.step}.</translation>
+    </message>
+    <message>
+        <source>p = position × {p.step}: from {p.min} to {p.max} in steps of {p.step}; q = 1 − p.</source>
+        <translation>p = position × {p.step}&#xa0;: de {p.min} à {p.max} par pas de {p.step}&#xa0;; q = 1 − p.</translation>
+    </message>
+    <message>
+        <source>Ve = position × {Ve.step}: from {Ve.min} to {Ve.max} in steps of {Ve.step}.</source>
+        <translation>Ve = position × {Ve.step}&#xa0;: de {Ve.min} à {Ve.max} par pas de {Ve.step}.</translation>
+    </message>
+    <message>
+        <source>s = position: from {s.min} to {s.max} in steps of {s.step}; the {classes} classes cover −1.1 × s to +1.1 × s.</source>
+        <translation>s = position&#xa0;: de {s.min} à {s.max} par pas de {s.step}&#xa0;; les {classes} classes couvrent de −1.1 × s à +1.1 × s.</translation>
+    </message>
+    <message>
+        <source>All {population} individuals, whatever their genotypes.</source>
+        <translation>Les {population} individus, quels que soient leurs génotypes.</translation>
+    </message>
+    <message>
+        <source>Expected number: {population} × q² (Hardy–Weinberg), with q of Gene A.</source>
+        <translation>Effectif attendu&#xa0;: {population} × q² (Hardy–Weinberg), avec q du Gène A.</translation>
+    </message>
+    <message>
+        <source>now: {population} × {q}² = {expected}; this population has {count}.</source>
+        <translation>actuellement&#xa0;: {population} × {q}² = {expected}&#xa0;; cette population en compte {count}.</translation>
+    </message>
+    <message>
+        <source>Expected number: {population} × 2pq (Hardy–Weinberg), with p and q of Gene A.</source>
+        <translation>Effectif attendu&#xa0;: {population} × 2pq (Hardy–Weinberg), avec p et q du Gène A.</translation>
+    </message>
+    <message>
+        <source>now: {population} × 2 × {p} × {q} = {expected}; this population has {count}.</source>
+        <translation>actuellement&#xa0;: {population} × 2 × {p} × {q} = {expected}&#xa0;; cette population en compte {count}.</translation>
+    </message>
+    <message>
+        <source>Expected number: {population} × p² (Hardy–Weinberg), with p of Gene A.</source>
+        <translation>Effectif attendu&#xa0;: {population} × p² (Hardy–Weinberg), avec p du Gène A.</translation>
+    </message>
+    <message>
+        <source>now: {population} × {p}² = {expected}; this population has {count}.</source>
+        <translation>actuellement&#xa0;: {population} × {p}² = {expected}&#xa0;; cette population en compte {count}.</translation>
+    </message>
+    <message>
+        <source>Expected number: {population} × q² (Hardy–Weinberg), with q of Gene B.</source>
+        <translation>Effectif attendu&#xa0;: {population} × q² (Hardy–Weinberg), avec q du Gène B.</translation>
+    </message>
+    <message>
+        <source>Expected number: {population} × 2pq (Hardy–Weinberg), with p and q of Gene B.</source>
+        <translation>Effectif attendu&#xa0;: {population} × 2pq (Hardy–Weinberg), avec p et q du Gène B.</translation>
+    </message>
+    <message>
+        <source>Expected number: {population} × p² (Hardy–Weinberg), with p of Gene B.</source>
+        <translation>Effectif attendu&#xa0;: {population} × p² (Hardy–Weinberg), avec p du Gène B.</translation>
+    </message>
+    <message>
+        <source>Histogram of the phenotypes of the {population} simulated individuals, in {classes} classes.</source>
+        <translation>Histogramme des phénotypes des {population} individus simulés, en {classes} classes.</translation>
+    </message>
+    <message>
+        <source>A bar&apos;s height is {fullBar} pixels × (individuals shown in the class) ÷ (individuals in the fullest class, counting all of them).</source>
+        <translation>La hauteur d&apos;une barre est {fullBar} pixels × (individus affichés dans la classe) ÷ (individus de la classe la plus remplie, en les comptant tous).</translation>
+    </message>
+    <message>
+        <source>now: class {class} of {classes}, from {from} ({fromEnd}) to {to} ({toEnd}); {count} of the individuals shown fall in it ({all} of all individuals); the bar is {height} pixels high.</source>
+        <translation>actuellement&#xa0;: classe {class} sur {classes}, de {from} ({fromEnd}) à {to} ({toEnd})&#xa0;; {count} des individus affichés y tombent ({all} sur l&apos;ensemble des individus)&#xa0;; la barre mesure {height} pixels de haut.</translation>
     </message>
 </context>
 <context>
     <name>WhatsThis</name>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Genotype frequencies.&lt;/b&gt; With random mating the two alleles of an individual are drawn independently, so the genotypes occur with the Hardy–Weinberg frequencies q² (A2A2), 2pq (A1A2) and p² (A1A1), which add up to 1.&lt;/p&gt;&lt;p&gt;The histogram&apos;s genotype buttons show how many individuals of each genotype the present population holds, against 1000 times these frequencies.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Fréquences génotypiques.&lt;/b&gt; En panmixie, les deux allèles d&apos;un individu sont tirés indépendamment, de sorte que les génotypes apparaissent avec les fréquences de Hardy–Weinberg q² (A2A2), 2pq (A1A2) et p² (A1A1), dont la somme vaut 1.&lt;/p&gt;&lt;p&gt;Les boutons de génotype de l&apos;histogramme indiquent combien d&apos;individus de chaque génotype compte la population actuelle, face à 1000 fois ces fréquences.&lt;/p&gt;</translation>
-    </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Genotypic values.&lt;/b&gt; What each genotype adds to the trait, measured from the midpoint of the two homozygotes: −a for A2A2, d for A1A2, +a for A1A1. Their total is always d.&lt;/p&gt;&lt;p&gt;d = 0: the alleles act additively; d = a: A1 is dominant; d = −a: A2 is dominant; beyond ±a: overdominance.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Valeurs génotypiques.&lt;/b&gt; Ce que chaque génotype apporte au caractère, mesuré à partir du point médian des deux homozygotes&#xa0;: −a pour A2A2, d pour A1A2, +a pour A1A1. Leur total vaut toujours d.&lt;/p&gt;&lt;p&gt;d = 0&#xa0;: les allèles agissent de façon additive&#xa0;; d = a&#xa0;: A1 est dominant&#xa0;; d = −a&#xa0;: A2 est dominant&#xa0;; au-delà de ±a&#xa0;: superdominance.&lt;/p&gt;</translation>
@@ -1165,24 +1161,8 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>&lt;p&gt;&lt;b&gt;Variance de dominance&lt;/b&gt; V&lt;sub&gt;D&lt;/sub&gt; = (2pqd)² du gène&#xa0;: la variance des écarts de dominance, la part de la variance génétique qui ne se transmet pas des parents aux descendants. Elle vaut 0 lorsque d = 0 ou lorsque p vaut 0 ou 1.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Genotype filter.&lt;/b&gt; Shows in the histogram only the individuals with the genotype that the circles beside the button show (white: allele A2, red: allele A1), at Gene A (left column) or Gene B (right column).&lt;/p&gt;&lt;p&gt;The bars keep the scale of the whole population, so a class with few individuals of the genotype has a low bar. The tooltip compares their number with 1000 times the Hardy–Weinberg frequency; the histogram&apos;s tooltip compares their mean and variance with the theory. Choosing a button draws no new population.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Filtre de génotype.&lt;/b&gt; N&apos;affiche dans l&apos;histogramme que les individus ayant le génotype représenté par les cercles à côté du bouton (blanc&#xa0;: allèle A2, rouge&#xa0;: allèle A1), au Gène A (colonne de gauche) ou au Gène B (colonne de droite).&lt;/p&gt;&lt;p&gt;Les barres gardent l&apos;échelle de toute la population&#xa0;: une classe comptant peu d&apos;individus de ce génotype a une barre basse. L&apos;info-bulle compare leur nombre à 1000 fois la fréquence de Hardy–Weinberg&#xa0;; l&apos;info-bulle de l&apos;histogramme compare leur moyenne et leur variance à la théorie. Choisir un bouton ne tire pas de nouvelle population.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Current gene.&lt;/b&gt; The model has two genes, Gene A and Gene B, each with two alleles. Choose here which gene&apos;s parameters the scroll bars set and which gene the table and the plot show.&lt;/p&gt;&lt;p&gt;Both genes always act on the phenotypes: each individual has a genotype at both, and its phenotype adds up the mean-centred values of the two genotypes and an environmental deviation.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Gène sélectionné.&lt;/b&gt; Le modèle comporte deux gènes, le Gène A et le Gène B, chacun à deux allèles. Choisissez ici le gène dont les barres de défilement règlent les paramètres et que le tableau et le graphique affichent.&lt;/p&gt;&lt;p&gt;Les deux gènes agissent toujours sur les phénotypes&#xa0;: chaque individu a un génotype à chacun des deux, et son phénotype est la somme des valeurs centrées des deux génotypes et d&apos;un écart environnemental.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;a, the additive genotypic value&lt;/b&gt; of the current gene: A1A1 has the value +a and A2A2 the value −a, measured from their midpoint. From 0.00 to 1.00 in steps of 0.01; the arrow keys and the scroll bar&apos;s arrows move one step.&lt;/p&gt;&lt;p&gt;Every step draws a new population.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;a, la valeur génotypique additive&lt;/b&gt; du gène sélectionné&#xa0;: A1A1 a la valeur +a et A2A2 la valeur −a, mesurées à partir de leur point médian. De 0.00 à 1.00 par pas de 0.01&#xa0;; les touches fléchées et les flèches de la barre de défilement avancent d&apos;un pas.&lt;/p&gt;&lt;p&gt;Chaque pas tire une nouvelle population.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;d, the dominance deviation&lt;/b&gt; of the current gene: the value of the heterozygote A1A2, measured from the midpoint of the homozygotes. From −1.00 to 1.00 in steps of 0.02. d = 0 means no dominance, d = a complete dominance of A1.&lt;/p&gt;&lt;p&gt;Every step draws a new population.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;d, l&apos;écart de dominance&lt;/b&gt; du gène sélectionné&#xa0;: la valeur de l&apos;hétérozygote A1A2, mesurée à partir du point médian des homozygotes. De −1.00 à 1.00 par pas de 0.02. d = 0 signifie absence de dominance, d = a dominance complète de A1.&lt;/p&gt;&lt;p&gt;Chaque pas tire une nouvelle population.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;p, the frequency of allele A1&lt;/b&gt; (red) in the current gene; allele A2 (white) has q = 1 − p. From 0.00 to 1.00 in steps of 0.01.&lt;/p&gt;&lt;p&gt;p changes the genotype frequencies, the mean, the mean-centred values and the variances, but not the genotypic values themselves: watch the green marks of the plot move while the red ones stay.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;p, la fréquence de l&apos;allèle A1&lt;/b&gt; (rouge) dans le gène sélectionné&#xa0;; l&apos;allèle A2 (blanc) a la fréquence q = 1 − p. De 0.00 à 1.00 par pas de 0.01.&lt;/p&gt;&lt;p&gt;p modifie les fréquences génotypiques, la moyenne, les valeurs centrées et les variances, mais pas les valeurs génotypiques elles-mêmes&#xa0;: observez les repères verts du graphique bouger tandis que les rouges restent en place.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;p, the frequency of allele A1&lt;/b&gt; (the red circle) in the current gene, as set with the scroll bar p.&lt;/p&gt;</source>
@@ -1201,24 +1181,44 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>&lt;p&gt;&lt;b&gt;d&lt;/b&gt; du gène sélectionné, tel que réglé par la barre de défilement d&#xa0;: la valeur de A1A2.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Residual variance&lt;/b&gt; V&lt;sub&gt;e&lt;/sub&gt;: the variance of the environmental deviations that the simulation adds to every individual&apos;s genetic value. From 0.00 to 0.40 in steps of 0.02; the value stands above the track bar.&lt;/p&gt;&lt;p&gt;With V&lt;sub&gt;e&lt;/sub&gt; = 0 the phenotypes take at most nine values, one for each pair of genotypes; the larger V&lt;sub&gt;e&lt;/sub&gt;, the more the genotypes&apos; phenotypes overlap.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Variance résiduelle&lt;/b&gt; V&lt;sub&gt;e&lt;/sub&gt;&#xa0;: la variance des écarts environnementaux que la simulation ajoute à la valeur génétique de chaque individu. De 0.00 à 0.40 par pas de 0.02&#xa0;; la valeur figure au-dessus du curseur.&lt;/p&gt;&lt;p&gt;Avec V&lt;sub&gt;e&lt;/sub&gt; = 0, les phénotypes prennent au plus neuf valeurs, une par paire de génotypes&#xa0;; plus V&lt;sub&gt;e&lt;/sub&gt; est grande, plus les phénotypes des génotypes se chevauchent.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Scale of the histogram.&lt;/b&gt; The x-axis runs from −s to +s, s from 1 to 10; the 25 classes cover −1.1 s to +1.1 s. A phenotype beyond them is counted in no class.&lt;/p&gt;&lt;p&gt;Moving the scale also draws a new population.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Échelle de l&apos;histogramme.&lt;/b&gt; L&apos;axe des x va de −s à +s, s de 1 à 10&#xa0;; les 25 classes couvrent de −1.1 s à +1.1 s. Un phénotype au-delà n&apos;est compté dans aucune classe.&lt;/p&gt;&lt;p&gt;Déplacer l&apos;échelle tire aussi une nouvelle population.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;All individuals.&lt;/b&gt; Shows the phenotypes of all 1000 individuals. Their mean is 0 in theory and their variance the sum of the four variance components and the residual variance; the histogram&apos;s tooltip compares this with the population drawn.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Tous les individus.&lt;/b&gt; Affiche les phénotypes des 1000 individus. Leur moyenne théorique est 0 et leur variance la somme des quatre composantes de la variance et de la variance résiduelle&#xa0;; l&apos;info-bulle de l&apos;histogramme les compare à la population tirée.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Genotypic values of the current gene&lt;/b&gt; for the genotypes 22 (A2A2), 12 (A1A2) and 11 (A1A1): red the true values −a, d, +a; blue the least-squares line through them, each genotype with equal weight, whose slope is a; green the mean-centred values.&lt;/p&gt;&lt;p&gt;Weighted by the genotype frequencies the line&apos;s slope would be the average effect α = a + d(q − p): the tooltip gives it, with the breeding values and dominance deviations of the three genotypes.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Valeurs génotypiques du gène sélectionné&lt;/b&gt; pour les génotypes 22 (A2A2), 12 (A1A2) et 11 (A1A1)&#xa0;: en rouge les valeurs vraies −a, d, +a&#xa0;; en bleu la droite des moindres carrés ajustée à ces valeurs, chaque génotype avec le même poids, dont la pente vaut a&#xa0;; en vert les valeurs centrées.&lt;/p&gt;&lt;p&gt;Pondérée par les fréquences génotypiques, la pente de la droite serait l&apos;effet moyen α = a + d(q − p)&#xa0;: l&apos;info-bulle l&apos;indique, avec les valeurs génétiques additives et les écarts de dominance des trois génotypes.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Histogram of the phenotypes&lt;/b&gt; of the 1000 simulated individuals in 25 classes. Every change of a, d, p, the residual variance or the scale draws a new population; the genotype buttons only choose which individuals are shown.&lt;/p&gt;&lt;p&gt;Point at a bar for its class and count; point beside the bars for the mean and variance of the individuals shown against what the theory expects. The difference is sampling variation: it changes from one population to the next.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Histogramme des phénotypes&lt;/b&gt; des 1000 individus simulés, en 25 classes. Toute modification de a, d, p, de la variance résiduelle ou de l&apos;échelle tire une nouvelle population&#xa0;; les boutons de génotype choisissent seulement les individus affichés.&lt;/p&gt;&lt;p&gt;Pointez une barre pour sa classe et son effectif&#xa0;; pointez à côté des barres pour la moyenne et la variance des individus affichés, comparées à ce qu&apos;attend la théorie. L&apos;écart est une fluctuation d&apos;échantillonnage&#xa0;: il change d&apos;une population à l&apos;autre.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Genotype frequencies.&lt;/b&gt; With random mating the two alleles of an individual are drawn independently, so the genotypes occur with the Hardy–Weinberg frequencies q² (A2A2), 2pq (A1A2) and p² (A1A1), which add up to 1.&lt;/p&gt;&lt;p&gt;The histogram&apos;s genotype buttons show how many individuals of each genotype the present population holds, against {population} times these frequencies.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Fréquences génotypiques.&lt;/b&gt; En panmixie, les deux allèles d&apos;un individu sont tirés indépendamment, de sorte que les génotypes apparaissent avec les fréquences de Hardy–Weinberg q² (A2A2), 2pq (A1A2) et p² (A1A1), dont la somme vaut 1.&lt;/p&gt;&lt;p&gt;Les boutons de génotype de l&apos;histogramme indiquent combien d&apos;individus de chaque génotype compte la population actuelle, face à {population} fois ces fréquences.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Genotype filter.&lt;/b&gt; Shows in the histogram only the individuals with the genotype that the circles beside the button show (white: allele A2, red: allele A1), at Gene A (left column) or Gene B (right column).&lt;/p&gt;&lt;p&gt;The bars keep the scale of the whole population, so a class with few individuals of the genotype has a low bar. The tooltip compares their number with {population} times the Hardy–Weinberg frequency; the histogram&apos;s tooltip compares their mean and variance with the theory. Choosing a button draws no new population.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Filtre de génotype.&lt;/b&gt; N&apos;affiche dans l&apos;histogramme que les individus ayant le génotype représenté par les cercles à côté du bouton (blanc&#xa0;: allèle A2, rouge&#xa0;: allèle A1), au Gène A (colonne de gauche) ou au Gène B (colonne de droite).&lt;/p&gt;&lt;p&gt;Les barres gardent l&apos;échelle de toute la population&#xa0;: une classe comptant peu d&apos;individus de ce génotype a une barre basse. L&apos;info-bulle compare leur nombre à {population} fois la fréquence de Hardy–Weinberg&#xa0;; l&apos;info-bulle de l&apos;histogramme compare leur moyenne et leur variance à la théorie. Choisir un bouton ne tire pas de nouvelle population.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;a, the additive genotypic value&lt;/b&gt; of the current gene: A1A1 has the value +a and A2A2 the value −a, measured from their midpoint. From {a.min} to {a.max} in steps of {a.step}; the arrow keys and the scroll bar&apos;s arrows move one step.&lt;/p&gt;&lt;p&gt;Every step draws a new population.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;a, la valeur génotypique additive&lt;/b&gt; du gène sélectionné&#xa0;: A1A1 a la valeur +a et A2A2 la valeur −a, mesurées à partir de leur point médian. De {a.min} à {a.max} par pas de {a.step}&#xa0;; les touches fléchées et les flèches de la barre de défilement avancent d&apos;un pas.&lt;/p&gt;&lt;p&gt;Chaque pas tire une nouvelle population.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;d, the dominance deviation&lt;/b&gt; of the current gene: the value of the heterozygote A1A2, measured from the midpoint of the homozygotes. From {d.min} to {d.max} in steps of {d.step}. d = 0 means no dominance, d = a complete dominance of A1.&lt;/p&gt;&lt;p&gt;Every step draws a new population.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;d, l&apos;écart de dominance&lt;/b&gt; du gène sélectionné&#xa0;: la valeur de l&apos;hétérozygote A1A2, mesurée à partir du point médian des homozygotes. De {d.min} à {d.max} par pas de {d.step}. d = 0 signifie absence de dominance, d = a dominance complète de A1.&lt;/p&gt;&lt;p&gt;Chaque pas tire une nouvelle population.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;p, the frequency of allele A1&lt;/b&gt; (red) in the current gene; allele A2 (white) has q = 1 − p. From {p.min} to {p.max} in steps of {p.step}.&lt;/p&gt;&lt;p&gt;p changes the genotype frequencies, the mean, the mean-centred values and the variances, but not the genotypic values themselves: watch the green marks of the plot move while the red ones stay.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;p, la fréquence de l&apos;allèle A1&lt;/b&gt; (rouge) dans le gène sélectionné&#xa0;; l&apos;allèle A2 (blanc) a la fréquence q = 1 − p. De {p.min} à {p.max} par pas de {p.step}.&lt;/p&gt;&lt;p&gt;p modifie les fréquences génotypiques, la moyenne, les valeurs centrées et les variances, mais pas les valeurs génotypiques elles-mêmes&#xa0;: observez les repères verts du graphique bouger tandis que les rouges restent en place.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Residual variance&lt;/b&gt; V&lt;sub&gt;e&lt;/sub&gt;: the variance of the environmental deviations that the simulation adds to every individual&apos;s genetic value. From {Ve.min} to {Ve.max} in steps of {Ve.step}; the value stands above the track bar.&lt;/p&gt;&lt;p&gt;With V&lt;sub&gt;e&lt;/sub&gt; = 0 the phenotypes take at most nine values, one for each pair of genotypes; the larger V&lt;sub&gt;e&lt;/sub&gt;, the more the genotypes&apos; phenotypes overlap.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Variance résiduelle&lt;/b&gt; V&lt;sub&gt;e&lt;/sub&gt;&#xa0;: la variance des écarts environnementaux que la simulation ajoute à la valeur génétique de chaque individu. De {Ve.min} à {Ve.max} par pas de {Ve.step}&#xa0;; la valeur figure au-dessus du curseur.&lt;/p&gt;&lt;p&gt;Avec V&lt;sub&gt;e&lt;/sub&gt; = 0, les phénotypes prennent au plus neuf valeurs, une par paire de génotypes&#xa0;; plus V&lt;sub&gt;e&lt;/sub&gt; est grande, plus les phénotypes des génotypes se chevauchent.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Scale of the histogram.&lt;/b&gt; The x-axis runs from −s to +s, s from {s.min} to {s.max}; the {classes} classes cover −1.1 s to +1.1 s. A phenotype beyond them is counted in no class.&lt;/p&gt;&lt;p&gt;Moving the scale also draws a new population.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Échelle de l&apos;histogramme.&lt;/b&gt; L&apos;axe des x va de −s à +s, s de {s.min} à {s.max}&#xa0;; les {classes} classes couvrent de −1.1 s à +1.1 s. Un phénotype au-delà n&apos;est compté dans aucune classe.&lt;/p&gt;&lt;p&gt;Déplacer l&apos;échelle tire aussi une nouvelle population.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;All individuals.&lt;/b&gt; Shows the phenotypes of all {population} individuals. Their mean is 0 in theory and their variance the sum of the four variance components and the residual variance; the histogram&apos;s tooltip compares this with the population drawn.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tous les individus.&lt;/b&gt; Affiche les phénotypes des {population} individus. Leur moyenne théorique est 0 et leur variance la somme des quatre composantes de la variance et de la variance résiduelle&#xa0;; l&apos;info-bulle de l&apos;histogramme les compare à la population tirée.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Histogram of the phenotypes&lt;/b&gt; of the {population} simulated individuals in {classes} classes. Every change of a, d, p, the residual variance or the scale draws a new population; the genotype buttons only choose which individuals are shown.&lt;/p&gt;&lt;p&gt;Point at a bar for its class and count; point beside the bars for the mean and variance of the individuals shown against what the theory expects. The difference is sampling variation: it changes from one population to the next.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Histogramme des phénotypes&lt;/b&gt; des {population} individus simulés, en {classes} classes. Toute modification de a, d, p, de la variance résiduelle ou de l&apos;échelle tire une nouvelle population&#xa0;; les boutons de génotype choisissent seulement les individus affichés.&lt;/p&gt;&lt;p&gt;Pointez une barre pour sa classe et son effectif&#xa0;; pointez à côté des barres pour la moyenne et la variance des individus affichés, comparées à ce qu&apos;attend la théorie. L&apos;écart est une fluctuation d&apos;échantillonnage&#xa0;: il change d&apos;une population à l&apos;autre.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

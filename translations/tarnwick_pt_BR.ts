@@ -4,10 +4,6 @@
 <context>
     <name>CommandLineText</name>
     <message>
-        <source>Try &apos;tarnwick --help&apos; for more information.</source>
-        <translation>Tente &apos;tarnwick --help&apos; para mais informações.</translation>
-    </message>
-    <message>
         <source>Tarnwick teaches quantitative genetics with two genes, their additive and dominance values, and a simulated population of %1.</source>
         <translation>O Tarnwick ensina genética quantitativa com dois genes, seus valores aditivos e de dominância, e uma população simulada de %1 indivíduos.</translation>
     </message>
@@ -45,10 +41,6 @@
     <message>
         <source>Writes the example&apos;s value table to %1, as &quot;Copy table&quot; copies it.</source>
         <translation>Grava a tabela de valores do exemplo em %1, como &quot;Copiar tabela&quot; a copia.</translation>
-    </message>
-    <message>
-        <source>An example (a .tarnwick file) to open in the window.</source>
-        <translation>Um exemplo (um arquivo .tarnwick) para abrir na janela.</translation>
     </message>
     <message>
         <source>Copyright (c) 2026 The Tarnwick developers
@@ -105,6 +97,14 @@ Software livre sob a licença MIT; usa o Qt sob a LGPL-3.0.</translation>
     <message>
         <source>--save-population and --save-table name one file, %1: give each its own</source>
         <translation>--save-population e --save-table indicam o mesmo arquivo, %1: dê a cada um o seu</translation>
+    </message>
+    <message>
+        <source>An example (a .%1 file) to open in the window.</source>
+        <translation>Um exemplo (um arquivo .%1) para abrir na janela.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Tente &apos;%1 --help&apos; para mais informações.</translation>
     </message>
 </context>
 <context>
@@ -213,16 +213,20 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>não há display X para abrir (a variável DISPLAY não está definida); para executar sem display, inicie-o com QT_QPA_PLATFORM=offscreen</translation>
     </message>
     <message>
-        <source>the display &quot;%1&quot; does not answer within 10 seconds; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
-        <translation>o display &quot;%1&quot; não responde em 10 segundos; para executar sem display, inicie-o com QT_QPA_PLATFORM=offscreen</translation>
-    </message>
-    <message>
         <source>the display &quot;%1&quot; is not a display name; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
         <translation>&quot;%1&quot; não é um nome de display; para executar sem display, inicie-o com QT_QPA_PLATFORM=offscreen</translation>
     </message>
     <message>
         <source>the display &quot;%1&quot; does not answer; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
         <translation>o display &quot;%1&quot; não responde; para executar sem display, inicie-o com QT_QPA_PLATFORM=offscreen</translation>
+    </message>
+    <message>
+        <source>no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
+        <translation>não há display para abrir (nenhuma das variáveis DISPLAY e WAYLAND_DISPLAY está definida); para executar sem display, inicie-o com QT_QPA_PLATFORM=offscreen</translation>
+    </message>
+    <message>
+        <source>the display &quot;%1&quot; does not answer within %2 seconds; to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
+        <translation>o display &quot;%1&quot; não responde em %2 segundos; para executar sem display, inicie-o com QT_QPA_PLATFORM=offscreen</translation>
     </message>
 </context>
 <context>
@@ -671,10 +675,6 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <source>Unknown error</source>
         <translation>Erro desconhecido</translation>
     </message>
-    <message>
-        <source>no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); to run without a display, start it with QT_QPA_PLATFORM=offscreen</source>
-        <translation>não há display para abrir (nenhuma das variáveis DISPLAY e WAYLAND_DISPLAY está definida); para executar sem display, inicie-o com QT_QPA_PLATFORM=offscreen</translation>
-    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -698,10 +698,6 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Valor genotípico aditivo a do gene atual: A1A1 tem +a, A2A2 tem −a.</translation>
     </message>
     <message>
-        <source>a = position of the scroll bar a × 0.01.</source>
-        <translation>a = posição da barra de rolagem a × 0.01.</translation>
-    </message>
-    <message>
         <source>now: a = {value}; shown as {shown}.</source>
         <translation>agora: a = {value}; exibido como {shown}.</translation>
     </message>
@@ -710,20 +706,12 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Desvio de dominância d do gene atual: o valor genotípico de A1A2.</translation>
     </message>
     <message>
-        <source>d = (position of the scroll bar d − 50) × 0.02.</source>
-        <translation>d = (posição da barra de rolagem d − 50) × 0.02.</translation>
-    </message>
-    <message>
         <source>now: d = {value}; shown as {shown}.</source>
         <translation>agora: d = {value}; exibido como {shown}.</translation>
     </message>
     <message>
         <source>Frequency p of allele A1 (red) in the current gene.</source>
         <translation>Frequência p do alelo A1 (vermelho) no gene atual.</translation>
-    </message>
-    <message>
-        <source>p = position of the scroll bar p × 0.01.</source>
-        <translation>p = posição da barra de rolagem p × 0.01.</translation>
     </message>
     <message>
         <source>now: p = {value}; shown as {shown}.</source>
@@ -978,20 +966,12 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Barra de rolagem de a, o valor genotípico aditivo do gene atual.</translation>
     </message>
     <message>
-        <source>a = position × 0.01: from 0.00 to 1.00 in steps of 0.01.</source>
-        <translation>a = posição × 0.01: de 0.00 a 1.00 em passos de 0.01.</translation>
-    </message>
-    <message>
         <source>now: position {position}, a = {value} ({gene}).</source>
         <translation>agora: posição {position}, a = {value} ({gene}).</translation>
     </message>
     <message>
         <source>Scroll bar for d, the dominance deviation of the current gene.</source>
         <translation>Barra de rolagem de d, o desvio de dominância do gene atual.</translation>
-    </message>
-    <message>
-        <source>d = (position − 50) × 0.02: from −1.00 to 1.00 in steps of 0.02.</source>
-        <translation>d = (posição − 50) × 0.02: de −1.00 a 1.00 em passos de 0.02.</translation>
     </message>
     <message>
         <source>now: position {position}, d = {value} ({gene}).</source>
@@ -1002,20 +982,12 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Barra de rolagem de p, a frequência do alelo A1 no gene atual.</translation>
     </message>
     <message>
-        <source>p = position × 0.01: from 0.00 to 1.00 in steps of 0.01; q = 1 − p.</source>
-        <translation>p = posição × 0.01: de 0.00 a 1.00 em passos de 0.01; q = 1 − p.</translation>
-    </message>
-    <message>
         <source>now: position {position}, p = {value} ({gene}).</source>
         <translation>agora: posição {position}, p = {value} ({gene}).</translation>
     </message>
     <message>
         <source>Track bar for the residual (environmental) variance Ve of the phenotypes.</source>
         <translation>Controle deslizante da variância residual (ambiental) Ve dos fenótipos.</translation>
-    </message>
-    <message>
-        <source>Ve = position × 0.02: from 0.00 to 0.40 in steps of 0.02.</source>
-        <translation>Ve = posição × 0.02: de 0.00 a 0.40 em passos de 0.02.</translation>
     </message>
     <message>
         <source>now: position {position}, Ve = {value}.</source>
@@ -1026,20 +998,12 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Controle deslizante da escala s do eixo x do histograma, que vai de −s a +s.</translation>
     </message>
     <message>
-        <source>s = position: from 1 to 10 in steps of 1; the 25 classes cover −1.1 × s to +1.1 × s.</source>
-        <translation>s = posição: de 1 a 10 em passos de 1; as 25 classes cobrem de −1.1 × s a +1.1 × s.</translation>
-    </message>
-    <message>
         <source>now: s = {position}; the classes run from {lo} to {hi}, each {width} wide.</source>
         <translation>agora: s = {position}; as classes vão de {lo} a {hi}, cada uma com largura {width}.</translation>
     </message>
     <message>
         <source>Shows every individual in the histogram.</source>
         <translation>Mostra todos os indivíduos no histograma.</translation>
-    </message>
-    <message>
-        <source>All 1000 individuals, whatever their genotypes.</source>
-        <translation>Todos os 1000 indivíduos, quaisquer que sejam seus genótipos.</translation>
     </message>
     <message>
         <source>now: {count} individuals.</source>
@@ -1050,60 +1014,24 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Mostra no histograma apenas os indivíduos com genótipo A2A2 no Gene A.</translation>
     </message>
     <message>
-        <source>Expected number: 1000 × q² (Hardy–Weinberg), with q of Gene A.</source>
-        <translation>Número esperado: 1000 × q² (Hardy–Weinberg), com q do Gene A.</translation>
-    </message>
-    <message>
-        <source>now: 1000 × {q}² = {expected}; this population has {count}.</source>
-        <translation>agora: 1000 × {q}² = {expected}; esta população tem {count}.</translation>
-    </message>
-    <message>
         <source>Shows in the histogram only the individuals with genotype A1A2 at Gene A.</source>
         <translation>Mostra no histograma apenas os indivíduos com genótipo A1A2 no Gene A.</translation>
-    </message>
-    <message>
-        <source>Expected number: 1000 × 2pq (Hardy–Weinberg), with p and q of Gene A.</source>
-        <translation>Número esperado: 1000 × 2pq (Hardy–Weinberg), com p e q do Gene A.</translation>
-    </message>
-    <message>
-        <source>now: 1000 × 2 × {p} × {q} = {expected}; this population has {count}.</source>
-        <translation>agora: 1000 × 2 × {p} × {q} = {expected}; esta população tem {count}.</translation>
     </message>
     <message>
         <source>Shows in the histogram only the individuals with genotype A1A1 at Gene A.</source>
         <translation>Mostra no histograma apenas os indivíduos com genótipo A1A1 no Gene A.</translation>
     </message>
     <message>
-        <source>Expected number: 1000 × p² (Hardy–Weinberg), with p of Gene A.</source>
-        <translation>Número esperado: 1000 × p² (Hardy–Weinberg), com p do Gene A.</translation>
-    </message>
-    <message>
-        <source>now: 1000 × {p}² = {expected}; this population has {count}.</source>
-        <translation>agora: 1000 × {p}² = {expected}; esta população tem {count}.</translation>
-    </message>
-    <message>
         <source>Shows in the histogram only the individuals with genotype A2A2 at Gene B.</source>
         <translation>Mostra no histograma apenas os indivíduos com genótipo A2A2 no Gene B.</translation>
-    </message>
-    <message>
-        <source>Expected number: 1000 × q² (Hardy–Weinberg), with q of Gene B.</source>
-        <translation>Número esperado: 1000 × q² (Hardy–Weinberg), com q do Gene B.</translation>
     </message>
     <message>
         <source>Shows in the histogram only the individuals with genotype A1A2 at Gene B.</source>
         <translation>Mostra no histograma apenas os indivíduos com genótipo A1A2 no Gene B.</translation>
     </message>
     <message>
-        <source>Expected number: 1000 × 2pq (Hardy–Weinberg), with p and q of Gene B.</source>
-        <translation>Número esperado: 1000 × 2pq (Hardy–Weinberg), com p e q do Gene B.</translation>
-    </message>
-    <message>
         <source>Shows in the histogram only the individuals with genotype A1A1 at Gene B.</source>
         <translation>Mostra no histograma apenas os indivíduos com genótipo A1A1 no Gene B.</translation>
-    </message>
-    <message>
-        <source>Expected number: 1000 × p² (Hardy–Weinberg), with p of Gene B.</source>
-        <translation>Número esperado: 1000 × p² (Hardy–Weinberg), com p do Gene B.</translation>
     </message>
     <message>
         <source>Plot of the true (red), regression (blue) and mean-centred (green) genotypic values of the current gene, for the genotypes 22 (A2A2), 12 (A1A2) and 11 (A1A1).</source>
@@ -1118,10 +1046,6 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Ponderando pelas frequências genotípicas q², 2pq, p², como faz a genética quantitativa, a inclinação é o efeito médio α = a + d(q − p) = {alpha}; os valores genéticos aditivos são −2pα, (q − p)α, 2qα e os desvios de dominância, −2p²d, 2pqd, −2q²d; valor centrado na média = valor genético aditivo + desvio de dominância.</translation>
     </message>
     <message>
-        <source>Histogram of the phenotypes of the 1000 simulated individuals, in 25 classes.</source>
-        <translation>Histograma dos fenótipos dos 1000 indivíduos simulados, em 25 classes.</translation>
-    </message>
-    <message>
         <source>Phenotype = mean-centred value of Gene A + that of Gene B + a normal deviation with variance Ve. All individuals: expected mean 0, expected variance VA + VD of both genes + Ve. One genotype class: that gene&apos;s mean-centred value + the other gene&apos;s expected contribution, variance VA + VD of the other gene + Ve.</source>
         <translation>Fenótipo = valor centrado na média do Gene A + o do Gene B + um desvio normal com variância Ve. Todos os indivíduos: média esperada 0, variância esperada VA + VD dos dois genes + Ve. Uma classe genotípica: valor centrado na média desse gene + contribuição esperada do outro gene, variância VA + VD do outro gene + Ve.</translation>
     </message>
@@ -1130,20 +1054,92 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>Uma classe do histograma e sua barra.</translation>
     </message>
     <message>
-        <source>A bar&apos;s height is 200 pixels × (individuals shown in the class) ÷ (individuals in the fullest class, counting all of them).</source>
-        <translation>A altura de uma barra é 200 pixels × (indivíduos mostrados na classe) ÷ (indivíduos na classe mais cheia, contando todos).</translation>
+        <source>a = position of the scroll bar a × {a.step}.</source>
+        <translation>a = posição da barra de rolagem a × {a.step}.</translation>
     </message>
     <message>
-        <source>now: class {class} of 25, from {from} ({fromEnd}) to {to} ({toEnd}); {count} of the individuals shown fall in it ({all} of all individuals); the bar is {height} pixels high.</source>
-        <translation>agora: classe {class} de 25, de {from} ({fromEnd}) a {to} ({toEnd}); {count} dos indivíduos mostrados caem nela ({all} de todos os indivíduos); a barra tem {height} pixels de altura.</translation>
+        <source>d = (position of the scroll bar d − {d.offset}) × {d.step}.</source>
+        <translation>d = (posição da barra de rolagem d − {d.offset}) × {d.step}.</translation>
+    </message>
+    <message>
+        <source>p = position of the scroll bar p × {p.step}.</source>
+        <translation>p = posição da barra de rolagem p × {p.step}.</translation>
+    </message>
+    <message>
+        <source>a = position × {a.step}: from {a.min} to {a.max} in steps of {a.step}.</source>
+        <translation>a = posição × {a.step}: de {a.min} a {a.max} em passos de {a.step}.</translation>
+    </message>
+    <message>
+        <source>d = (position − {d.offset}) × {d.step}: from {d.min} to {d.max} in steps of {d.step}.</source>
+        <translation>d = (posição − {d.offset}) × {d.step}: de {d.min} a {d.max} em passos de {d.step}.</translation>
+    </message>
+    <message>
+        <source>p = position × {p.step}: from {p.min} to {p.max} in steps of {p.step}; q = 1 − p.</source>
+        <translation>p = posição × {p.step}: de {p.min} a {p.max} em passos de {p.step}; q = 1 − p.</translation>
+    </message>
+    <message>
+        <source>Ve = position × {Ve.step}: from {Ve.min} to {Ve.max} in steps of {Ve.step}.</source>
+        <translation>Ve = posição × {Ve.step}: de {Ve.min} a {Ve.max} em passos de {Ve.step}.</translation>
+    </message>
+    <message>
+        <source>s = position: from {s.min} to {s.max} in steps of {s.step}; the {classes} classes cover −1.1 × s to +1.1 × s.</source>
+        <translation>s = posição: de {s.min} a {s.max} em passos de {s.step}; as {classes} classes cobrem de −1.1 × s a +1.1 × s.</translation>
+    </message>
+    <message>
+        <source>All {population} individuals, whatever their genotypes.</source>
+        <translation>Todos os {population} indivíduos, quaisquer que sejam seus genótipos.</translation>
+    </message>
+    <message>
+        <source>Expected number: {population} × q² (Hardy–Weinberg), with q of Gene A.</source>
+        <translation>Número esperado: {population} × q² (Hardy–Weinberg), com q do Gene A.</translation>
+    </message>
+    <message>
+        <source>now: {population} × {q}² = {expected}; this population has {count}.</source>
+        <translation>agora: {population} × {q}² = {expected}; esta população tem {count}.</translation>
+    </message>
+    <message>
+        <source>Expected number: {population} × 2pq (Hardy–Weinberg), with p and q of Gene A.</source>
+        <translation>Número esperado: {population} × 2pq (Hardy–Weinberg), com p e q do Gene A.</translation>
+    </message>
+    <message>
+        <source>now: {population} × 2 × {p} × {q} = {expected}; this population has {count}.</source>
+        <translation>agora: {population} × 2 × {p} × {q} = {expected}; esta população tem {count}.</translation>
+    </message>
+    <message>
+        <source>Expected number: {population} × p² (Hardy–Weinberg), with p of Gene A.</source>
+        <translation>Número esperado: {population} × p² (Hardy–Weinberg), com p do Gene A.</translation>
+    </message>
+    <message>
+        <source>now: {population} × {p}² = {expected}; this population has {count}.</source>
+        <translation>agora: {population} × {p}² = {expected}; esta população tem {count}.</translation>
+    </message>
+    <message>
+        <source>Expected number: {population} × q² (Hardy–Weinberg), with q of Gene B.</source>
+        <translation>Número esperado: {population} × q² (Hardy–Weinberg), com q do Gene B.</translation>
+    </message>
+    <message>
+        <source>Expected number: {population} × 2pq (Hardy–Weinberg), with p and q of Gene B.</source>
+        <translation>Número esperado: {population} × 2pq (Hardy–Weinberg), com p e q do Gene B.</translation>
+    </message>
+    <message>
+        <source>Expected number: {population} × p² (Hardy–Weinberg), with p of Gene B.</source>
+        <translation>Número esperado: {population} × p² (Hardy–Weinberg), com p do Gene B.</translation>
+    </message>
+    <message>
+        <source>Histogram of the phenotypes of the {population} simulated individuals, in {classes} classes.</source>
+        <translation>Histograma dos fenótipos dos {population} indivíduos simulados, em {classes} classes.</translation>
+    </message>
+    <message>
+        <source>A bar&apos;s height is {fullBar} pixels × (individuals shown in the class) ÷ (individuals in the fullest class, counting all of them).</source>
+        <translation>A altura de uma barra é {fullBar} pixels × (indivíduos mostrados na classe) ÷ (indivíduos na classe mais cheia, contando todos).</translation>
+    </message>
+    <message>
+        <source>now: class {class} of {classes}, from {from} ({fromEnd}) to {to} ({toEnd}); {count} of the individuals shown fall in it ({all} of all individuals); the bar is {height} pixels high.</source>
+        <translation>agora: classe {class} de {classes}, de {from} ({fromEnd}) a {to} ({toEnd}); {count} dos indivíduos mostrados caem nela ({all} de todos os indivíduos); a barra tem {height} pixels de altura.</translation>
     </message>
 </context>
 <context>
     <name>WhatsThis</name>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Genotype frequencies.&lt;/b&gt; With random mating the two alleles of an individual are drawn independently, so the genotypes occur with the Hardy–Weinberg frequencies q² (A2A2), 2pq (A1A2) and p² (A1A1), which add up to 1.&lt;/p&gt;&lt;p&gt;The histogram&apos;s genotype buttons show how many individuals of each genotype the present population holds, against 1000 times these frequencies.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Frequências genotípicas.&lt;/b&gt; Com acasalamento ao acaso, os dois alelos de um indivíduo são sorteados de forma independente, e por isso os genótipos ocorrem com as frequências de Hardy–Weinberg q² (A2A2), 2pq (A1A2) e p² (A1A1), que somam 1.&lt;/p&gt;&lt;p&gt;Os botões de genótipo do histograma mostram quantos indivíduos de cada genótipo a população atual contém, comparados com 1000 vezes essas frequências.&lt;/p&gt;</translation>
-    </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Genotypic values.&lt;/b&gt; What each genotype adds to the trait, measured from the midpoint of the two homozygotes: −a for A2A2, d for A1A2, +a for A1A1. Their total is always d.&lt;/p&gt;&lt;p&gt;d = 0: the alleles act additively; d = a: A1 is dominant; d = −a: A2 is dominant; beyond ±a: overdominance.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Valores genotípicos.&lt;/b&gt; O que cada genótipo acrescenta ao caráter, medido a partir do ponto médio entre os dois homozigotos: −a para A2A2, d para A1A2, +a para A1A1. Sua soma é sempre d.&lt;/p&gt;&lt;p&gt;d = 0: os alelos atuam de forma aditiva; d = a: A1 é dominante; d = −a: A2 é dominante; além de ±a: sobredominância.&lt;/p&gt;</translation>
@@ -1165,24 +1161,8 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>&lt;p&gt;&lt;b&gt;Variância de dominância&lt;/b&gt; V&lt;sub&gt;D&lt;/sub&gt; = (2pqd)² do gene: a variância dos desvios de dominância, a parte da variância genética que não é transmitida dos pais aos filhos. Vale 0 quando d = 0 ou quando p é 0 ou 1.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Genotype filter.&lt;/b&gt; Shows in the histogram only the individuals with the genotype that the circles beside the button show (white: allele A2, red: allele A1), at Gene A (left column) or Gene B (right column).&lt;/p&gt;&lt;p&gt;The bars keep the scale of the whole population, so a class with few individuals of the genotype has a low bar. The tooltip compares their number with 1000 times the Hardy–Weinberg frequency; the histogram&apos;s tooltip compares their mean and variance with the theory. Choosing a button draws no new population.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Filtro de genótipo.&lt;/b&gt; Mostra no histograma apenas os indivíduos com o genótipo indicado pelos círculos ao lado do botão (branco: alelo A2, vermelho: alelo A1), no Gene A (coluna da esquerda) ou no Gene B (coluna da direita).&lt;/p&gt;&lt;p&gt;As barras mantêm a escala da população inteira, de modo que uma classe com poucos indivíduos do genótipo tem uma barra baixa. A dica compara o número deles com 1000 vezes a frequência de Hardy–Weinberg; a dica do histograma compara sua média e sua variância com a teoria. Escolher um botão não sorteia uma nova população.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Current gene.&lt;/b&gt; The model has two genes, Gene A and Gene B, each with two alleles. Choose here which gene&apos;s parameters the scroll bars set and which gene the table and the plot show.&lt;/p&gt;&lt;p&gt;Both genes always act on the phenotypes: each individual has a genotype at both, and its phenotype adds up the mean-centred values of the two genotypes and an environmental deviation.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Gene atual.&lt;/b&gt; O modelo tem dois genes, Gene A e Gene B, cada um com dois alelos. Escolha aqui de qual gene as barras de rolagem ajustam os parâmetros e qual gene a tabela e o gráfico mostram.&lt;/p&gt;&lt;p&gt;Os dois genes sempre atuam sobre os fenótipos: cada indivíduo tem um genótipo em cada um deles, e seu fenótipo soma os valores centrados na média dos dois genótipos e um desvio ambiental.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;a, the additive genotypic value&lt;/b&gt; of the current gene: A1A1 has the value +a and A2A2 the value −a, measured from their midpoint. From 0.00 to 1.00 in steps of 0.01; the arrow keys and the scroll bar&apos;s arrows move one step.&lt;/p&gt;&lt;p&gt;Every step draws a new population.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;a, o valor genotípico aditivo&lt;/b&gt; do gene atual: A1A1 tem o valor +a e A2A2 o valor −a, medidos a partir do ponto médio entre os dois. De 0.00 a 1.00 em passos de 0.01; as teclas de seta e as setas da barra de rolagem movem um passo.&lt;/p&gt;&lt;p&gt;Cada passo sorteia uma nova população.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;d, the dominance deviation&lt;/b&gt; of the current gene: the value of the heterozygote A1A2, measured from the midpoint of the homozygotes. From −1.00 to 1.00 in steps of 0.02. d = 0 means no dominance, d = a complete dominance of A1.&lt;/p&gt;&lt;p&gt;Every step draws a new population.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;d, o desvio de dominância&lt;/b&gt; do gene atual: o valor do heterozigoto A1A2, medido a partir do ponto médio entre os homozigotos. De −1.00 a 1.00 em passos de 0.02. d = 0 significa ausência de dominância; d = a, dominância completa de A1.&lt;/p&gt;&lt;p&gt;Cada passo sorteia uma nova população.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;p, the frequency of allele A1&lt;/b&gt; (red) in the current gene; allele A2 (white) has q = 1 − p. From 0.00 to 1.00 in steps of 0.01.&lt;/p&gt;&lt;p&gt;p changes the genotype frequencies, the mean, the mean-centred values and the variances, but not the genotypic values themselves: watch the green marks of the plot move while the red ones stay.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;p, a frequência do alelo A1&lt;/b&gt; (vermelho) no gene atual; o alelo A2 (branco) tem q = 1 − p. De 0.00 a 1.00 em passos de 0.01.&lt;/p&gt;&lt;p&gt;p altera as frequências genotípicas, a média, os valores centrados na média e as variâncias, mas não os próprios valores genotípicos: observe as marcas verdes do gráfico se moverem enquanto as vermelhas ficam paradas.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;p, the frequency of allele A1&lt;/b&gt; (the red circle) in the current gene, as set with the scroll bar p.&lt;/p&gt;</source>
@@ -1201,24 +1181,44 @@ pageAddress=https://school.example/tarnwick.html</translation>
         <translation>&lt;p&gt;&lt;b&gt;d&lt;/b&gt; do gene atual, conforme ajustado na barra de rolagem d: o valor de A1A2.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Residual variance&lt;/b&gt; V&lt;sub&gt;e&lt;/sub&gt;: the variance of the environmental deviations that the simulation adds to every individual&apos;s genetic value. From 0.00 to 0.40 in steps of 0.02; the value stands above the track bar.&lt;/p&gt;&lt;p&gt;With V&lt;sub&gt;e&lt;/sub&gt; = 0 the phenotypes take at most nine values, one for each pair of genotypes; the larger V&lt;sub&gt;e&lt;/sub&gt;, the more the genotypes&apos; phenotypes overlap.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Variância residual&lt;/b&gt; V&lt;sub&gt;e&lt;/sub&gt;: a variância dos desvios ambientais que a simulação soma ao valor genético de cada indivíduo. De 0.00 a 0.40 em passos de 0.02; o valor aparece acima do controle deslizante.&lt;/p&gt;&lt;p&gt;Com V&lt;sub&gt;e&lt;/sub&gt; = 0 os fenótipos assumem no máximo nove valores, um para cada par de genótipos; quanto maior V&lt;sub&gt;e&lt;/sub&gt;, mais os fenótipos dos genótipos se sobrepõem.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Scale of the histogram.&lt;/b&gt; The x-axis runs from −s to +s, s from 1 to 10; the 25 classes cover −1.1 s to +1.1 s. A phenotype beyond them is counted in no class.&lt;/p&gt;&lt;p&gt;Moving the scale also draws a new population.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Escala do histograma.&lt;/b&gt; O eixo x vai de −s a +s, com s de 1 a 10; as 25 classes cobrem de −1.1 s a +1.1 s. Um fenótipo fora delas não é contado em nenhuma classe.&lt;/p&gt;&lt;p&gt;Mover a escala também sorteia uma nova população.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;All individuals.&lt;/b&gt; Shows the phenotypes of all 1000 individuals. Their mean is 0 in theory and their variance the sum of the four variance components and the residual variance; the histogram&apos;s tooltip compares this with the population drawn.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Todos os indivíduos.&lt;/b&gt; Mostra os fenótipos de todos os 1000 indivíduos. Em teoria, sua média é 0 e sua variância é a soma dos quatro componentes de variância e da variância residual; a dica do histograma compara isso com a população sorteada.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Genotypic values of the current gene&lt;/b&gt; for the genotypes 22 (A2A2), 12 (A1A2) and 11 (A1A1): red the true values −a, d, +a; blue the least-squares line through them, each genotype with equal weight, whose slope is a; green the mean-centred values.&lt;/p&gt;&lt;p&gt;Weighted by the genotype frequencies the line&apos;s slope would be the average effect α = a + d(q − p): the tooltip gives it, with the breeding values and dominance deviations of the three genotypes.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Valores genotípicos do gene atual&lt;/b&gt; para os genótipos 22 (A2A2), 12 (A1A2) e 11 (A1A1): em vermelho, os valores verdadeiros −a, d, +a; em azul, a reta de mínimos quadrados que passa por eles, com o mesmo peso para cada genótipo, cuja inclinação é a; em verde, os valores centrados na média.&lt;/p&gt;&lt;p&gt;Ponderando pelas frequências genotípicas, a inclinação da reta seria o efeito médio α = a + d(q − p): a dica o mostra, com os valores genéticos aditivos e os desvios de dominância dos três genótipos.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Histogram of the phenotypes&lt;/b&gt; of the 1000 simulated individuals in 25 classes. Every change of a, d, p, the residual variance or the scale draws a new population; the genotype buttons only choose which individuals are shown.&lt;/p&gt;&lt;p&gt;Point at a bar for its class and count; point beside the bars for the mean and variance of the individuals shown against what the theory expects. The difference is sampling variation: it changes from one population to the next.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Histograma dos fenótipos&lt;/b&gt; dos 1000 indivíduos simulados, em 25 classes. Cada mudança de a, d, p, da variância residual ou da escala sorteia uma nova população; os botões de genótipo apenas escolhem quais indivíduos são mostrados.&lt;/p&gt;&lt;p&gt;Aponte para uma barra para ver sua classe e sua contagem; aponte ao lado das barras para ver a média e a variância dos indivíduos mostrados comparadas com o que a teoria espera. A diferença é a variação amostral: ela muda de uma população para a seguinte.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Genotype frequencies.&lt;/b&gt; With random mating the two alleles of an individual are drawn independently, so the genotypes occur with the Hardy–Weinberg frequencies q² (A2A2), 2pq (A1A2) and p² (A1A1), which add up to 1.&lt;/p&gt;&lt;p&gt;The histogram&apos;s genotype buttons show how many individuals of each genotype the present population holds, against {population} times these frequencies.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Frequências genotípicas.&lt;/b&gt; Com acasalamento ao acaso, os dois alelos de um indivíduo são sorteados de forma independente, e por isso os genótipos ocorrem com as frequências de Hardy–Weinberg q² (A2A2), 2pq (A1A2) e p² (A1A1), que somam 1.&lt;/p&gt;&lt;p&gt;Os botões de genótipo do histograma mostram quantos indivíduos de cada genótipo a população atual contém, comparados com {population} vezes essas frequências.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Genotype filter.&lt;/b&gt; Shows in the histogram only the individuals with the genotype that the circles beside the button show (white: allele A2, red: allele A1), at Gene A (left column) or Gene B (right column).&lt;/p&gt;&lt;p&gt;The bars keep the scale of the whole population, so a class with few individuals of the genotype has a low bar. The tooltip compares their number with {population} times the Hardy–Weinberg frequency; the histogram&apos;s tooltip compares their mean and variance with the theory. Choosing a button draws no new population.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Filtro de genótipo.&lt;/b&gt; Mostra no histograma apenas os indivíduos com o genótipo indicado pelos círculos ao lado do botão (branco: alelo A2, vermelho: alelo A1), no Gene A (coluna da esquerda) ou no Gene B (coluna da direita).&lt;/p&gt;&lt;p&gt;As barras mantêm a escala da população inteira, de modo que uma classe com poucos indivíduos do genótipo tem uma barra baixa. A dica compara o número deles com {population} vezes a frequência de Hardy–Weinberg; a dica do histograma compara sua média e sua variância com a teoria. Escolher um botão não sorteia uma nova população.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;a, the additive genotypic value&lt;/b&gt; of the current gene: A1A1 has the value +a and A2A2 the value −a, measured from their midpoint. From {a.min} to {a.max} in steps of {a.step}; the arrow keys and the scroll bar&apos;s arrows move one step.&lt;/p&gt;&lt;p&gt;Every step draws a new population.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;a, o valor genotípico aditivo&lt;/b&gt; do gene atual: A1A1 tem o valor +a e A2A2 o valor −a, medidos a partir do ponto médio entre os dois. De {a.min} a {a.max} em passos de {a.step}; as teclas de seta e as setas da barra de rolagem movem um passo.&lt;/p&gt;&lt;p&gt;Cada passo sorteia uma nova população.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;d, the dominance deviation&lt;/b&gt; of the current gene: the value of the heterozygote A1A2, measured from the midpoint of the homozygotes. From {d.min} to {d.max} in steps of {d.step}. d = 0 means no dominance, d = a complete dominance of A1.&lt;/p&gt;&lt;p&gt;Every step draws a new population.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;d, o desvio de dominância&lt;/b&gt; do gene atual: o valor do heterozigoto A1A2, medido a partir do ponto médio entre os homozigotos. De {d.min} a {d.max} em passos de {d.step}. d = 0 significa ausência de dominância; d = a, dominância completa de A1.&lt;/p&gt;&lt;p&gt;Cada passo sorteia uma nova população.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;p, the frequency of allele A1&lt;/b&gt; (red) in the current gene; allele A2 (white) has q = 1 − p. From {p.min} to {p.max} in steps of {p.step}.&lt;/p&gt;&lt;p&gt;p changes the genotype frequencies, the mean, the mean-centred values and the variances, but not the genotypic values themselves: watch the green marks of the plot move while the red ones stay.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;p, a frequência do alelo A1&lt;/b&gt; (vermelho) no gene atual; o alelo A2 (branco) tem q = 1 − p. De {p.min} a {p.max} em passos de {p.step}.&lt;/p&gt;&lt;p&gt;p altera as frequências genotípicas, a média, os valores centrados na média e as variâncias, mas não os próprios valores genotípicos: observe as marcas verdes do gráfico se moverem enquanto as vermelhas ficam paradas.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Residual variance&lt;/b&gt; V&lt;sub&gt;e&lt;/sub&gt;: the variance of the environmental deviations that the simulation adds to every individual&apos;s genetic value. From {Ve.min} to {Ve.max} in steps of {Ve.step}; the value stands above the track bar.&lt;/p&gt;&lt;p&gt;With V&lt;sub&gt;e&lt;/sub&gt; = 0 the phenotypes take at most nine values, one for each pair of genotypes; the larger V&lt;sub&gt;e&lt;/sub&gt;, the more the genotypes&apos; phenotypes overlap.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Variância residual&lt;/b&gt; V&lt;sub&gt;e&lt;/sub&gt;: a variância dos desvios ambientais que a simulação soma ao valor genético de cada indivíduo. De {Ve.min} a {Ve.max} em passos de {Ve.step}; o valor aparece acima do controle deslizante.&lt;/p&gt;&lt;p&gt;Com V&lt;sub&gt;e&lt;/sub&gt; = 0 os fenótipos assumem no máximo nove valores, um para cada par de genótipos; quanto maior V&lt;sub&gt;e&lt;/sub&gt;, mais os fenótipos dos genótipos se sobrepõem.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Scale of the histogram.&lt;/b&gt; The x-axis runs from −s to +s, s from {s.min} to {s.max}; the {classes} classes cover −1.1 s to +1.1 s. A phenotype beyond them is counted in no class.&lt;/p&gt;&lt;p&gt;Moving the scale also draws a new population.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Escala do histograma.&lt;/b&gt; O eixo x vai de −s a +s, com s de {s.min} a {s.max}; as {classes} classes cobrem de −1.1 s a +1.1 s. Um fenótipo fora delas não é contado em nenhuma classe.&lt;/p&gt;&lt;p&gt;Mover a escala também sorteia uma nova população.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;All individuals.&lt;/b&gt; Shows the phenotypes of all {population} individuals. Their mean is 0 in theory and their variance the sum of the four variance components and the residual variance; the histogram&apos;s tooltip compares this with the population drawn.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Todos os indivíduos.&lt;/b&gt; Mostra os fenótipos de todos os {population} indivíduos. Em teoria, sua média é 0 e sua variância é a soma dos quatro componentes de variância e da variância residual; a dica do histograma compara isso com a população sorteada.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Histogram of the phenotypes&lt;/b&gt; of the {population} simulated individuals in {classes} classes. Every change of a, d, p, the residual variance or the scale draws a new population; the genotype buttons only choose which individuals are shown.&lt;/p&gt;&lt;p&gt;Point at a bar for its class and count; point beside the bars for the mean and variance of the individuals shown against what the theory expects. The difference is sampling variation: it changes from one population to the next.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Histograma dos fenótipos&lt;/b&gt; dos {population} indivíduos simulados, em {classes} classes. Cada mudança de a, d, p, da variância residual ou da escala sorteia uma nova população; os botões de genótipo apenas escolhem quais indivíduos são mostrados.&lt;/p&gt;&lt;p&gt;Aponte para uma barra para ver sua classe e sua contagem; aponte ao lado das barras para ver a média e a variância dos indivíduos mostrados comparadas com o que a teoria espera. A diferença é a variação amostral: ela muda de uma população para a seguinte.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

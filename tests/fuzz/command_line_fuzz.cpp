@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "platform/command_line.h"
+#include "platform/headless_export.h"
 #include "example_file.h"
 #include "files/example_files.h"
 #include "fuzz_checks.h"

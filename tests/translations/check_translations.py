@@ -3,7 +3,8 @@
 
   check_translations.py texts TS...   every message of each .ts file is
       translated (none unfinished, vanished or obsolete) and keeps its
-      source's placeholders (%1, %L2, %n) and HTML tags
+      source's placeholders (%1, %L2, %n, and the names in braces that the
+      explanations fill in, {population}) and HTML tags
   check_translations.py help HELP.html help_LANG.html...   each language's
       help page has exactly the sections (anchors) of the English one
 
@@ -15,7 +16,7 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
-PLACEHOLDER = re.compile(r"%L?(?:\d{1,2}|n)")
+PLACEHOLDER = re.compile(r"%L?(?:\d{1,2}|n)|\{[A-Za-z][\w.]*\}")
 TAG = re.compile(r"</?([A-Za-z][A-Za-z0-9]*)\b[^>]*>")
 ANCHOR = re.compile(r"""<a\s[^>]*\b(?:name|id)\s*=\s*["']([^"']+)["']""", re.IGNORECASE)
 

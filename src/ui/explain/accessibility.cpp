@@ -12,6 +12,7 @@
 
 #include "window/controls/scroll_bar.h"
 #include "window/controls/track_bar.h"
+#include "explain/bar_reading.h"
 #include "explain/explanation_text.h"
 #include "window/main_window.h"
 

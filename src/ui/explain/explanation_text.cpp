@@ -8,10 +8,13 @@
 #include "bar_encoding.h"
 #include "breeding_values.h"
 #include "text/format_fixed.h"
+#include "explain/bar_reading.h"
+#include "explain/help/text_numbers.h"
 #include "explain/help/tooltip_texts.h"
 #include "histogram.h"
 #include "locus_values.h"
 #include "text/model_texts.h"
+#include "text/value_box_format.h"
 #include "names.h"
 #include "sample_theory.h"
 #include "simulation.h"
@@ -29,32 +32,6 @@ constexpr int OperandDecimals = 3;
 QString Num(Extended value, int decimals = OperandDecimals) { return FormatFixed(value, decimals); }
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
-
-using Numbers = std::map<QString, QString>;
-
-// The template with its {names} replaced by their numbers. A negative number
-// that stands as an operand, after an operator or an opening bracket or
-// before a square, is put in brackets.
-QString Fill(const QString& in, const Numbers& numbers) {
-  QString out;
-  for (qsizetype i = 0; i < in.size();) {
-    const qsizetype end = in[i] == u'{' ? in.indexOf(u'}', i) : -1;
-    if (end < 0) {
-      out += in[i++];
-      continue;
-    }
-    const QString name = in.mid(i + 1, end - i - 1);
-    const auto found = numbers.find(name);
-    QString number = found == numbers.end() ? in.mid(i, end - i + 1) : found->second;
-    const QString before = out.trimmed();
-    const bool afterOperator = !before.isEmpty() && QStringLiteral("+−×(").contains(before.back());
-    const bool squared = end + 1 < in.size() && in[end + 1] == u'²';
-    if (number.startsWith(u'-') && (afterOperator || squared)) number = u'(' + number + u')';
-    out += number;
-    i = end + 1;
-  }
-  return out;
-}
 
 // Every quantity of locus L that a value box's formula names, from the
 // model's own functions.
@@ -102,13 +79,6 @@ QString Explained(const Row& row, const Numbers& numbers, const QString& subject
   return Paragraphs(ToolTipTr(row.what), ToolTipTr(row.formula), Fill(ToolTipTr(row.now), numbers), subject);
 }
 
-// Digits after the decimal separator of a box's text.
-int DecimalsOf(const QString& text) {
-  int n = 0;
-  for (qsizetype i = text.size() - 1; i >= 0 && text[i].isDigit(); --i) ++n;
-  return n == text.size() ? 0 : n;
-}
-
 const ValueBoxText* ValueBoxRow(const QString& name) {
   for (const ValueBoxText& row : ValueBoxTexts())
     if (name == Utf8(row.box)) return &row;
@@ -120,14 +90,6 @@ const ControlText* ControlRow(const QString& name) {
     if (name == Utf8(row.control)) return &row;
   return nullptr;
 }
-
-// The bars that set a parameter take their names from the model's table of
-// bars; the scale has no row there.
-constexpr BarReading Reading(const BarEncoding& e) { return {e.bar, &e, e.settings.decimals}; }
-constexpr BarReading BarReadings[] = {
-    Reading(aEncoding), Reading(dEncoding), Reading(pEncoding), Reading(proSpecVarEncoding),
-    {"TrackBar1", nullptr, ScaleBarSettings.decimals},
-};
 
 // ------------------------------------------------------------ plot
 
@@ -149,32 +111,13 @@ QString ValueBoxToolTip(const QString& box, Locus gene, const QString& shown) {
   const std::map<QString, Extended> values = LocusNumbers(L);
   Numbers numbers;
   for (const auto& [name, value] : values) numbers[name] = Num(value);
-  numbers["value"] = Num(values.at(Utf8(row->value)), DecimalsOf(shown) + 1);
+  // The value with one decimal more than the box shows.
+  numbers["value"] = Num(values.at(Utf8(row->value)), ValueBoxDecimals(box) + 1);
   numbers["shown"] = shown;
   return Explained(*row, numbers, GeneText(L));
 }
 
 // ------------------------------------------------------------ bars
-
-Extended BarReading::ValueAt(int position) const { return encoding ? encoding->ValueAt(position) : position; }
-
-int BarReading::PositionOf(Extended value) const {
-  return encoding ? encoding->PositionOf(static_cast<Single>(value)) : Round(value);
-}
-
-Extended BarReading::Step() const { return encoding ? encoding->settings.step : ScaleBarSettings.step; }
-
-std::optional<BarReading> BarReadingOf(const QString& bar) {
-  for (const BarReading& r : BarReadings)
-    if (bar == QLatin1String(r.bar)) return r;
-  return std::nullopt;
-}
-
-QString BarValueText(const QString& bar, int position) {
-  const std::optional<BarReading> reading = BarReadingOf(bar);
-  if (!reading) return {};
-  return Num(reading->ValueAt(position), reading->decimals);
-}
 
 QString BarToolTip(const QString& bar, int position, Locus gene) {
   const std::optional<BarReading> reading = BarReadingOf(bar);

@@ -2,22 +2,19 @@
 // What the window's explanations say, built from the model and the number
 // format when they are asked for: the tooltips of the value boxes, the bars,
 // the gene list, the filter buttons, the plot and the histogram; what a
-// screen reader reads as a bar's value; and the summaries of the plot and
-// the histogram. Nothing here reads or shows a widget: what only the window
+// and the summaries of the plot and the histogram that a screen reader
+// reads. Nothing here reads or shows a widget: what only the window
 // knows (the current gene, a bar's position, a box's text, the histogram's
 // scale) its caller passes in. Every fixed text goes through the translator.
 //
-// The explanations' other two parts: accessibility.h, what a screen reader
-// is given, and explain.h, the tooltips, What's This texts and keys
-// installed on the window.
+// The explanations' other parts: bar_reading.h, what a bar's position stands
+// for; accessibility.h, what a screen reader is given; and explain.h, the
+// tooltips, What's This texts and keys installed on the window.
 
 #include <QString>
 #include <cstdint>
-#include <optional>
 
 #include "model_state.h"
-
-struct BarEncoding;
 
 // Tooltips, as rich text; empty for a name that has none.
 
@@ -47,26 +44,6 @@ QString PlotToolTip(Locus gene);
 // the bar of class k (1 to 25).
 QString HistogramToolTip(int scale);
 QString HistogramClassToolTip(int k, int scale);
-
-// What a bar's position stands for, and with how many decimals the window
-// writes it. The histogram's scale is its position itself.
-struct BarReading {
-  const char* bar;
-  const BarEncoding* encoding;  // none: the position itself
-  int decimals;
-
-  Extended ValueAt(int position) const;
-  int PositionOf(Extended value) const;
-  Extended Step() const;
-};
-
-// The reading of the bar named `bar`; none for any other name.
-std::optional<BarReading> BarReadingOf(const QString& bar);
-
-// What a screen reader reads as the value of the bar named `bar` at
-// `position`: the parameter it sets, in the window's number format ("0.00"
-// for d at position 50).
-QString BarValueText(const QString& bar, int position);
 
 // The accessible descriptions' second halves: the plot's nine plotted
 // values of `gene`, and the histogram's fullest class at `scale` with the

@@ -110,8 +110,9 @@ void SaveExample(TForm1& form) {
     return;
   }
   const QByteArray example = ExampleFileBytes(form);
-  SaveAs(form, ContextMenuText::tr("Save example"), QStringLiteral("example-%1.tarnwick").arg(number),
-         ExampleFilter(), QString::fromLatin1(ExampleSuffix), example, SavedName(Saved::Example));
+  const QString suffix = QString::fromLatin1(ExampleSuffix);
+  SaveAs(form, ContextMenuText::tr("Save example"), QStringLiteral("example-%1.%2").arg(number).arg(suffix),
+         ExampleFilter(), suffix, example, SavedName(Saved::Example));
 }
 
 void OpenExample(TForm1& form) {

@@ -1,93 +1,41 @@
 #include "platform/command_line.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <iterator>
 #include <optional>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 #ifdef Q_OS_WIN
 // windows.h first: shellapi.h needs its definitions.
 #include <windows.h>
-#include <io.h>
 #include <shellapi.h>
 #endif
 
-#include "files/example_files.h"
+#include "example_file.h"
 #include "files/example_links.h"
-#include "files/export.h"
-#include "text/language.h"
-#include "population_csv.h"
-#include "window/fixed_style.h"
-#include "window/main_window.h"
 #include "model_state.h"
+#include "platform/program_output.h"
+#include "text/language.h"
 
 namespace {
 
 // The help, the version and the errors, translated in this context. The
-// program's name, "tarnwick", and its options are the same in every language.
+// program's name (ProgramName) and its options are the same in every language.
 // (A translator is installed on the application: what is printed before the
 // application exists is printed as it is written here.)
 struct CommandLineText {
   Q_DECLARE_TR_FUNCTIONS(CommandLineText)
 };
 
-// `text` with each control character (U+0000 to U+001F, U+007F to U+009F)
-// written as \x and two hexadecimal digits (ESC as \x1B), the line end too
-// unless `keepLineEnds`. A file's name or a key in it may hold any of them;
-// printed raw, they would move the cursor, recolour or clear the terminal,
-// or, as a line end, start a line that looks like the program's own. \xHH is
-// how C and the shell's $'...' write such a byte: it is seen, and its code
-// is known. Every other character (é, “ ”) is printed as it is. A
-// backslash itself is not doubled: Windows' paths are full of them, and the
-// line is for reading, not for decoding back.
-QString ControlsShown(const QString& text, bool keepLineEnds) {
-  QString shown;
-  for (const QChar c : text) {
-    if (c.category() == QChar::Other_Control && !(keepLineEnds && c == QLatin1Char('\n')))
-      shown += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
-    else
-      shown += c;
-  }
-  return shown;
-}
-
-// Prints `text` on `stream`, its lines as they are and every other control
-// character shown (ControlsShown): the help and the errors hold what the user
-// wrote on the command line, file names and options.
-void Print(std::FILE* stream, const QString& text) {
-  const QString shown = ControlsShown(text, true);
-#ifdef Q_OS_WIN
-  // A console is given the text as UTF-16, which it shows whole; a pipe or a
-  // file is given UTF-8. The ANSI code page would turn every character it
-  // lacks (most of the world's letters, in a file's name) into "?".
-  std::fflush(stream);
-  const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
-  DWORD mode = 0, written = 0;
-  if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
-    WriteConsoleW(handle, reinterpret_cast<const wchar_t*>(shown.utf16()), static_cast<DWORD>(shown.size()), &written,
-                  nullptr);
-    return;
-  }
-  const QByteArray bytes = shown.toUtf8();
-#else
-  const QByteArray bytes = shown.toLocal8Bit();
-#endif
-  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-  std::fflush(stream);
-}
-
 // A command line in error: one line that says why, how to get help, status 2.
 CommandLine Misused(const QString& why) {
-  Print(stderr, QStringLiteral("tarnwick: %1\n%2\n")
-                    .arg(why, CommandLineText::tr("Try 'tarnwick --help' for more information.")));
+  Print(stderr, QStringLiteral("%1\n%2\n")
+                    .arg(ProgramSays(why), CommandLineText::tr("Try '%1 --help' for more information.").arg(ProgramName())));
   return {CommandLine::Run::Exit, 2, {}, {}, {}};
 }
 
@@ -249,7 +197,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
       CommandLineText::tr("Makes \"Copy link to this window\" link to Tarnwick's web page at %1.").arg(url), url);
   for (const QCommandLineOption& option : {help, version, language, example, population, table, pageAddress})
     parser.addOption(option);
-  parser.addPositionalArgument(file, CommandLineText::tr("An example (a .tarnwick file) to open in the window."),
+  parser.addPositionalArgument(file, CommandLineText::tr("An example (a .%1 file) to open in the window.")
+                                         .arg(QString::fromLatin1(ExampleSuffix)),
                                QStringLiteral("[%1]").arg(file));
 
   // The parser names the program as it was started, or, before the
@@ -261,11 +210,11 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     const QString usageLine = QCommandLineParser::tr("Usage: %1");
     const QString before = usageLine.left(usageLine.indexOf(QLatin1String("%1")));
     QString text = parser.helpText();
-    if (text.startsWith(before + started)) text.replace(before.size(), started.size(), QStringLiteral("tarnwick"));
+    if (text.startsWith(before + started)) text.replace(before.size(), started.size(), ProgramName());
     return text;
   };
   if (!parser.parse(WithoutToolkitOptions(argc, argv))) {
-    Print(stderr, QStringLiteral("tarnwick: %1\n\n").arg(parser.errorText()) + usage());
+    Print(stderr, ProgramSays(parser.errorText()) + QStringLiteral("\n\n") + usage());
     return {CommandLine::Run::Exit, 2, {}, {}, {}};
   }
   if (parser.isSet(help)) {
@@ -273,8 +222,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     return {CommandLine::Run::Exit, 0, {}, {}, {}};
   }
   if (parser.isSet(version)) {
-    Print(stdout, QStringLiteral("tarnwick %1\n%2\n")
-                      .arg(QStringLiteral(TARNWICK_VERSION),
+    Print(stdout, QStringLiteral("%1 %2\n%3\n")
+                      .arg(ProgramName(), QStringLiteral(TARNWICK_VERSION),
                            CommandLineText::tr("Copyright (c) 2026 The Tarnwick developers\n"
                                                "Free software under the MIT licence; it uses Qt under the LGPL-3.0.")));
     return {CommandLine::Run::Exit, 0, {}, {}, {}};
@@ -316,50 +265,4 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     return Misused(CommandLineText::tr("--save-population and --save-table name one file, %1: give each its own")
                        .arg(command.tablePath));
   return command;
-}
-
-int WriteExampleFiles(const CommandLine& command, int argc, char** argv) {
-  // No window is shown, so no display is needed, whatever platform the
-  // command line names: of several -platform options Qt takes the last. What
-  // the platform has to say about its setting up is of no use here: the only
-  // line on standard error is the one that says what went wrong.
-  std::vector<char*> arguments(argv, argv + argc);
-  char platform[] = "-platform", offscreen[] = "offscreen";
-  arguments.insert(arguments.end(), {platform, offscreen, nullptr});
-  int count = argc + 2;
-  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) Print(stderr, message + QLatin1Char('\n'));
-  });
-  QApplication app(count, arguments.data());
-  const QString language = LanguageOnCommandLine(argc, argv);
-  UseLanguage(LanguageOf(argc, argv), language.isEmpty() ? Numbers::System : Numbers::Language);
-
-  const auto fail = [](const QString& message) {
-    PrintProgramError(message);
-    return 1;
-  };
-  const LoadedExample loaded = LoadExampleFile(command.example);
-  if (!loaded.example) return fail(loaded.error);
-  QApplication::setApplicationName(QStringLiteral("Tarnwick"));
-  UseFixedStyle();
-
-  TForm1 form;
-  form.ShowExample(*loaded.example);
-  // The bytes of "Save population as CSV…" and of "Copy table".
-  if (!command.populationPath.isEmpty()) {
-    const QByteArray csv = QByteArray::fromStdString(PopulationCsv(form.PopulationsDrawn()));
-    if (const std::optional<QString> error = SaveWholeFile(command.populationPath, csv, SavedName(Saved::Population)))
-      return fail(*error);
-  }
-  if (!command.tablePath.isEmpty()) {
-    const QByteArray tsv = TableText(form).toUtf8();
-    if (const std::optional<QString> error = SaveWholeFile(command.tablePath, tsv, SavedName(Saved::Table)))
-      return fail(*error);
-  }
-  return 0;
-}
-
-void PrintProgramError(const QString& message) {
-  // One line, whatever the message quotes.
-  Print(stderr, QStringLiteral("tarnwick: %1\n").arg(ControlsShown(message, false)));
 }

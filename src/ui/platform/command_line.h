@@ -13,6 +13,8 @@
 //                          exactly as the window's menu items do, and exits
 //   tarnwick --help | --version
 //
+// The files of --example are written by headless_export.h.
+//
 // Tarnwick's own options are the ones above; every option is written with
 // one dash or two. The toolkit's own options (-platform NAME, -display NAME,
 // -style NAME, -reverse, ...) are Qt's: QApplication takes them out of argv,
@@ -43,13 +45,3 @@ struct CommandLine {
 // on standard error (status 2), and then says Run::Exit. Writing a file over
 // the example read, or both files into one, is a command line in error.
 CommandLine ReadCommandLine(int argc, char** argv);
-
-// Writes the files of the Run::Files `command`, read from `argc` and `argv`,
-// without a display. Returns the program's exit status: 0 when every file
-// was written, otherwise 1 after one line on standard error that says what
-// went wrong.
-int WriteExampleFiles(const CommandLine& command, int argc, char** argv);
-
-// One line on standard error: the program's name and `message`, as the
-// program reports what went wrong before or without a window.
-void PrintProgramError(const QString& message);

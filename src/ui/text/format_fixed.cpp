@@ -15,10 +15,10 @@ constexpr int StringDigits = 18;
 // Significant digits that the text keeps at most.
 constexpr long long Precision = 6;
 
-QString ZeroText(long long decimals) {
+QString ZeroText(long long decimals, QChar separator) {
   QString text(QLatin1Char('0'));
   if (decimals > 0) {
-    text += gDecimalSeparator;
+    text += separator;
     text += QString(static_cast<qsizetype>(decimals), QLatin1Char('0'));
   }
   return text;
@@ -26,19 +26,21 @@ QString ZeroText(long long decimals) {
 
 }  // namespace
 
-QString FormatFixed(Extended value, int decimals) {
+QString FormatFixed(Extended value, int decimals) { return FormatFixed(value, decimals, gDecimalSeparator); }
+
+QString FormatFixed(Extended value, int decimals, QChar separator) {
   if (IsNan(value)) return QStringLiteral("NAN");
   if (IsInfinite(value)) return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 
   const long long D = decimals;
   const bool negative = SignBitOf(value);
   const Extended magnitude = Abs(value);
-  if (magnitude == 0) return ZeroText(D);
+  if (magnitude == 0) return ZeroText(D, separator);
 
   // Tiny: 0 < magnitude < 10^-(D+1), read from the exact digits (no power
   // of ten below 1 is a binary fraction, so none equals the limit).
   const DecimalExpansion exact = ExactDecimal(magnitude);
-  if (exact.exponent < -(D + 1)) return ZeroText(D);
+  if (exact.exponent < -(D + 1)) return ZeroText(D, separator);
   const DecimalExpansion s = RoundedDecimal(exact, StringDigits);
 
   // E is the number of digits before the decimal point: 10^(E-1) <= |value| < 10^E.
@@ -71,7 +73,7 @@ QString FormatFixed(Extended value, int decimals) {
     std::string rest = kept.substr(1);
     rest.erase(rest.find_last_not_of('0') + 1);
     if (!rest.empty()) {
-      text += gDecimalSeparator;
+      text += separator;
       text += QString::fromLatin1(rest.data(), static_cast<qsizetype>(rest.size()));
     }
     text += QLatin1Char('E');
@@ -89,7 +91,7 @@ QString FormatFixed(Extended value, int decimals) {
     }
   }
   if (D > 0) {
-    text += gDecimalSeparator;
+    text += separator;
     QString fraction;
     if (E < 0) fraction += QString(static_cast<qsizetype>(-E), QLatin1Char('0'));
     for (std::size_t i = static_cast<std::size_t>(std::max(E, 0LL)); i < kept.size(); ++i) {

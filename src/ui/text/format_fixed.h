@@ -14,6 +14,9 @@
 // come to 10^6 or more take the scientific form ("1.23457E6").
 QString FormatFixed(Extended value, int decimals);
 
+// The same with `separator` in place of the system's.
+QString FormatFixed(Extended value, int decimals, QChar separator);
+
 // Reads the decimal separator from the default locale, the system's unless
 // the program's language was chosen on the command line (language.h): the
 // first character of its decimal point, or "." when it gives none. Texts already written keep

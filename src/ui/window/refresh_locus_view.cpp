@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "bar_encoding.h"
-#include "text/format_fixed.h"
+#include "text/value_box_format.h"
 #include "window/geno_plot.h"
 #include "locus_values.h"
 #include "window/main_window.h"
@@ -18,11 +18,10 @@ namespace {
 struct BoxText {
   TEdit* box;
   std::function<Extended()> value;
-  int decimals;
 };
 
 void WriteBoxes(std::initializer_list<BoxText> boxes) {
-  for (const BoxText& b : boxes) b.box->SetText(FormatFixed(b.value(), b.decimals));
+  for (const BoxText& b : boxes) b.box->SetText(ValueBoxNumber(b.box->objectName(), b.value()));
 }
 
 }  // namespace
@@ -36,31 +35,31 @@ void TForm1::RefreshLocusView() {
   SetParameterBars(L);
 
   WriteBoxes({
-      {alabel, [&] { return Extended(m.a[L]); }, aEncoding.settings.decimals},
-      {dlabel, [&] { return Extended(m.d[L]); }, dEncoding.settings.decimals},
-      {p1Box, [&] { return Extended(m.p[L]); }, pEncoding.settings.decimals},
-      {p2Box, [&] { return AlleleFrequencyA2(ParametersOf(L)); }, 3},
-      {a2a2Box, [&] { return GenotypeFrequency(ParametersOf(L), A2A2); }, 3},
-      {a1a2Box, [&] { return GenotypeFrequency(ParametersOf(L), A1A2); }, 3},
-      {a1a1Box, [&] { return GenotypeFrequency(ParametersOf(L), A1A1); }, 3},
+      {alabel, [&] { return Extended(m.a[L]); }},
+      {dlabel, [&] { return Extended(m.d[L]); }},
+      {p1Box, [&] { return Extended(m.p[L]); }},
+      {p2Box, [&] { return AlleleFrequencyA2(ParametersOf(L)); }},
+      {a2a2Box, [&] { return GenotypeFrequency(ParametersOf(L), A2A2); }},
+      {a1a2Box, [&] { return GenotypeFrequency(ParametersOf(L), A1A2); }},
+      {a1a1Box, [&] { return GenotypeFrequency(ParametersOf(L), A1A1); }},
   });
 
   ComputeLocusValues(L);
 
   WriteBoxes({
-      {minusaBox, [&] { return GenotypicValue(ParametersOf(L), A2A2); }, 3},
-      {dBox, [&] { return GenotypicValue(ParametersOf(L), A1A2); }, 3},
-      {plusaBox, [&] { return GenotypicValue(ParametersOf(L), A1A1); }, 3},
-      {meanminusaBox, [&] { return MeanCentredValue(L, A2A2); }, 3},
-      {meandBox, [&] { return MeanCentredValue(L, A1A2); }, 3},
-      {meanplusaBox, [&] { return MeanCentredValue(L, A1A1); }, 3},
-      {totvalBox, [&] { return SumOfGenotypicValues(ParametersOf(L)); }, 3},
-      {gfminaBox, [&] { return WeightedMeanCentredValue(L, A2A2); }, 3},
-      {gfdBox, [&] { return WeightedMeanCentredValue(L, A1A2); }, 3},
-      {gfplusaBox, [&] { return WeightedMeanCentredValue(L, A1A1); }, 3},
-      {GPopBox, [&] { return Extended(m.GPop); }, 3},
-      {PPopBox, [&] { return Extended(m.PPop); }, 3},
-      {GPPopBox, [&] { return Extended(m.GPPop); }, 3},
+      {minusaBox, [&] { return GenotypicValue(ParametersOf(L), A2A2); }},
+      {dBox, [&] { return GenotypicValue(ParametersOf(L), A1A2); }},
+      {plusaBox, [&] { return GenotypicValue(ParametersOf(L), A1A1); }},
+      {meanminusaBox, [&] { return MeanCentredValue(L, A2A2); }},
+      {meandBox, [&] { return MeanCentredValue(L, A1A2); }},
+      {meanplusaBox, [&] { return MeanCentredValue(L, A1A1); }},
+      {totvalBox, [&] { return SumOfGenotypicValues(ParametersOf(L)); }},
+      {gfminaBox, [&] { return WeightedMeanCentredValue(L, A2A2); }},
+      {gfdBox, [&] { return WeightedMeanCentredValue(L, A1A2); }},
+      {gfplusaBox, [&] { return WeightedMeanCentredValue(L, A1A1); }},
+      {GPopBox, [&] { return Extended(m.GPop); }},
+      {PPopBox, [&] { return Extended(m.PPop); }},
+      {GPPopBox, [&] { return Extended(m.GPPop); }},
   });
 
   DrawGenoPlot();

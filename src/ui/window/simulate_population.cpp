@@ -3,9 +3,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 
-#include "bar_encoding.h"
-#include "text/format_fixed.h"
+#include "text/value_box_format.h"
 #include "locus_values.h"
 #include "window/main_window.h"
 #include "simulation.h"
@@ -19,12 +19,9 @@ void TForm1::SimulatePopulation() {
 
   const VarianceComponents geneA = LocusVariance(ParametersOf(1));
   const VarianceComponents geneB = LocusVariance(ParametersOf(2));
-  // Variances are written as the residual variance is.
-  const int decimals = proSpecVarEncoding.settings.decimals;
-  qtlVarA->SetText(FormatFixed(geneA.additive, decimals));
-  qtlVarB->SetText(FormatFixed(geneB.additive, decimals));
-  qtlDVarA->SetText(FormatFixed(geneA.dominance, decimals));
-  qtlDVarB->SetText(FormatFixed(geneB.dominance, decimals));
+  for (const auto& [box, value] : {std::pair(qtlVarA, geneA.additive), std::pair(qtlVarB, geneB.additive),
+                                    std::pair(qtlDVarA, geneA.dominance), std::pair(qtlDVarB, geneB.dominance)})
+    box->SetText(ValueBoxNumber(box->objectName(), value));
 
   DrawEnvironment();
 }

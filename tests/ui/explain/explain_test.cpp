@@ -45,6 +45,8 @@
 #include "random_source.h"
 #include "window/filter_buttons.h"
 #include "window/histogram_bars.h"
+#include "text/language.h"
+#include "window/window_layout.h"
 
 namespace {
 
@@ -423,29 +425,86 @@ TEST_F(Explain, PlotToolTipShowsEachValueUnderItsGenotype) {
 
 // ------------------------------------------------------------ bars
 
-// A bar's tooltip gives its parameter's range and step and the value that
-// its present position stands for.
-TEST_F(Explain, BarToolTipsGiveRangeStepAndPresentValue) {
+// A bar's tooltip and What's This text give its parameter's range and step
+// as the user reads them, and the tooltip the value that its present
+// position stands for. The range and step are written with "." and "−"
+// whatever the window's separator; the present value takes the separator.
+TEST_F(Explain, BarsExplainTheirRangeStepAndPresentValue) {
   const struct {
     QAbstractSlider* bar;
     int position;
-    const char* range;
-    const char* now;
+    const char* formula;    // a line of the tooltip
+    const char* whatsThis;  // in the What's This text
+    const char* now;        // in the tooltip, with "." for the separator
   } bars[] = {
-      {form->aBar, 37, "from 0.00 to 1.00 in steps of 0.01", "position 37, a = 0.37 (Gene A)"},
-      {form->dBar, 13, "from −1.00 to 1.00 in steps of 0.02", "position 13, d = -0.74 (Gene A)"},
-      {form->pBar, 3, "from 0.00 to 1.00 in steps of 0.01", "position 3, p = 0.030 (Gene A)"},
-      {form->proSpecVarBar, 7, "from 0.00 to 0.40 in steps of 0.02", "position 7, Ve = 0.14"},
-      {form->TrackBar1, 10, "from 1 to 10 in steps of 1",
-       "s = 10\n  the classes run from -11.000 to 11.000, each 0.880 wide"},
+      {form->aBar, 37, "a = position × 0.01: from 0.00 to 1.00 in steps of 0.01.",
+       "From 0.00 to 1.00 in steps of 0.01; the arrow keys", "position 37, a = 0.37 (Gene A)"},
+      {form->dBar, 13, "d = (position − 50) × 0.02: from −1.00 to 1.00 in steps of 0.02.",
+       "From −1.00 to 1.00 in steps of 0.02. d = 0 means", "position 13, d = -0.74 (Gene A)"},
+      {form->pBar, 3, "p = position × 0.01: from 0.00 to 1.00 in steps of 0.01; q = 1 − p.",
+       "q = 1 − p. From 0.00 to 1.00 in steps of 0.01.", "position 3, p = 0.030 (Gene A)"},
+      {form->proSpecVarBar, 7, "Ve = position × 0.02: from 0.00 to 0.40 in steps of 0.02.",
+       "From 0.00 to 0.40 in steps of 0.02; the value", "position 7, Ve = 0.14"},
+      {form->TrackBar1, 10, "s = position: from 1 to 10 in steps of 1; the 25 classes cover −1.1 × s to +1.1 × s.",
+       "s from 1 to 10; the 25 classes cover", "s = 10\n  the classes run from -11.000 to 11.000, each 0.880 wide"},
   };
-  for (const auto& b : bars) {
-    SCOPED_TRACE(b.bar->objectName().toStdString());
-    b.bar->setValue(b.position);
-    const QString tip = PlainText(ToolTip(b.bar));
-    EXPECT_TRUE(tip.contains(b.range)) << tip.toStdString();
-    EXPECT_TRUE(tip.contains(b.now)) << tip.toStdString();
+  for (const QChar separator : {QChar(u'.'), QChar(u',')}) {
+    SetDecimalSeparator(separator);
+    for (const auto& b : bars) {
+      SCOPED_TRACE(b.bar->objectName().toStdString() + " with " + QString(separator).toStdString());
+      b.bar->setValue(b.position);
+      const QString tip = PlainText(ToolTip(b.bar));
+      EXPECT_TRUE(tip.split(u'\n').contains(QString::fromUtf8(b.formula))) << tip.toStdString();
+      EXPECT_TRUE(tip.contains(QString::fromUtf8(b.now).replace(u'.', separator))) << tip.toStdString();
+      const QString whatsThis = PlainText(b.bar->whatsThis()).simplified();
+      EXPECT_TRUE(whatsThis.contains(QString::fromUtf8(b.whatsThis))) << whatsThis.toStdString();
+    }
   }
+  SetDecimalSeparator(u'.');
+}
+
+// The texts that name how many individuals the population has, how many
+// classes the histogram and how high its fullest bar is, in English and in
+// a translation, which writes the same numbers.
+TEST_F(Explain, TextsGiveThePopulationTheClassesAndTheFullBar) {
+  const QString whatsThis = QStringLiteral("What's This");
+  const QPoint besideTheBars(8, 100);
+  const struct {
+    QWidget* control;
+    QString where;  // the tooltip, else the What's This text
+    const char* text;
+    QPoint at = {-1, -1};  // where the tooltip is asked for: the control's centre
+  } texts[] = {
+      {form->gALL, {}, "All 1000 individuals, whatever their genotypes."},
+      {form->gA11, {}, "Expected number: 1000 × q² (Hardy–Weinberg), with q of Gene A."},
+      {form->gB12, {}, "Now: 1000 × 2 × 0.500 × 0.500 = 500.0"},
+      {form->Panel8, {}, "Histogram of the phenotypes of the 1000 simulated individuals, in 25 classes.", besideTheBars},
+      {form->Panel8, {}, "A bar's height is 200 pixels × (individuals shown in the class)", OverBar(3)},
+      {form->Panel8, {}, "Now: class 3 of 25, from", OverBar(3)},
+      {form->gALL, whatsThis, "Shows the phenotypes of all 1000 individuals."},
+      {form->a2a2Box, whatsThis, "against 1000 times these frequencies."},
+      {form->gA12, whatsThis, "compares their number with 1000 times the Hardy–Weinberg frequency"},
+      {form->Panel8, whatsThis, "of the 1000 simulated individuals in 25 classes."},
+  };
+  for (const auto& t : texts) {
+    SCOPED_TRACE(t.control->objectName().toStdString() + " " + t.where.toStdString());
+    const std::optional<QPoint> at = t.at == QPoint(-1, -1) ? std::nullopt : std::optional(t.at);
+    const QString shown = PlainText(t.where.isEmpty() ? ToolTip(t.control, at) : t.control->whatsThis()).simplified();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(t.text))) << shown.toStdString();
+  }
+
+  // German, with the window's decimal comma: the numbers of the sentences
+  // stay as the translation writes them.
+  UseLanguage(QStringLiteral("de"), Numbers::System);
+  SetDecimalSeparator(u',');
+  const QString d = PlainText(ToolTip(form->dBar));
+  const QString filter = PlainText(ToolTip(form->gA22));
+  UseLanguage(QStringLiteral("en"), Numbers::System);
+  SetDecimalSeparator(u'.');
+  EXPECT_TRUE(d.contains(QString::fromUtf8("d = (Position − 50) × 0.02: von −1.00 bis 1.00 in Schritten von 0.02.")))
+      << d.toStdString();
+  EXPECT_TRUE(filter.contains(QString::fromUtf8("Erwartete Anzahl: 1000 × p² (Hardy-Weinberg), mit p von Gen A.")))
+      << filter.toStdString();
 }
 
 // ------------------------------------------------------------ nothing changes

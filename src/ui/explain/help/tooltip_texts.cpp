@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "explain/help/text_numbers.h"
+
 // Numbers in {braces}. In the value table's boxes: {a}, {d}, {p}, {q}, the
 // frequencies {fA2A2}, {fA1A2}, {fA1A1}, the mean {M}, the mean-centred
 // values {mm}, {md}, {mp}, the weighted values {gfm}, {gfd}, {gfp}, the
@@ -14,15 +16,15 @@ const std::vector<ValueBoxText>& ValueBoxTexts() {
       // box, gene, value: what / formula / now
       {"alabel", Current, "a",
        QT_TRANSLATE_NOOP("ToolTip", "Additive genotypic value a of the current gene: A1A1 has +a, A2A2 has −a."),
-       QT_TRANSLATE_NOOP("ToolTip", "a = position of the scroll bar a × 0.01."),
+       QT_TRANSLATE_NOOP("ToolTip", "a = position of the scroll bar a × {a.step}."),
        QT_TRANSLATE_NOOP("ToolTip", "now: a = {value}; shown as {shown}.")},
       {"dlabel", Current, "d",
        QT_TRANSLATE_NOOP("ToolTip", "Dominance deviation d of the current gene: the genotypic value of A1A2."),
-       QT_TRANSLATE_NOOP("ToolTip", "d = (position of the scroll bar d − 50) × 0.02."),
+       QT_TRANSLATE_NOOP("ToolTip", "d = (position of the scroll bar d − {d.offset}) × {d.step}."),
        QT_TRANSLATE_NOOP("ToolTip", "now: d = {value}; shown as {shown}.")},
       {"p1Box", Current, "p",
        QT_TRANSLATE_NOOP("ToolTip", "Frequency p of allele A1 (red) in the current gene."),
-       QT_TRANSLATE_NOOP("ToolTip", "p = position of the scroll bar p × 0.01."),
+       QT_TRANSLATE_NOOP("ToolTip", "p = position of the scroll bar p × {p.step}."),
        QT_TRANSLATE_NOOP("ToolTip", "now: p = {value}; shown as {shown}.")},
       {"p2Box", Current, "q",
        QT_TRANSLATE_NOOP("ToolTip", "Frequency q of allele A2 (white) in the current gene."),
@@ -145,54 +147,57 @@ const std::vector<ControlText>& ControlTexts() {
        QT_TRANSLATE_NOOP("ToolTip", "now: {gene}, with a = {a}, d = {d}, p = {p}.")},
       {"aBar",
        QT_TRANSLATE_NOOP("ToolTip", "Scroll bar for a, the additive genotypic value of the current gene."),
-       QT_TRANSLATE_NOOP("ToolTip", "a = position × 0.01: from 0.00 to 1.00 in steps of 0.01."),
+       QT_TRANSLATE_NOOP("ToolTip", "a = position × {a.step}: from {a.min} to {a.max} in steps of {a.step}."),
        QT_TRANSLATE_NOOP("ToolTip", "now: position {position}, a = {value} ({gene}).")},
       {"dBar",
        QT_TRANSLATE_NOOP("ToolTip", "Scroll bar for d, the dominance deviation of the current gene."),
-       QT_TRANSLATE_NOOP("ToolTip", "d = (position − 50) × 0.02: from −1.00 to 1.00 in steps of 0.02."),
+       QT_TRANSLATE_NOOP("ToolTip",
+           "d = (position − {d.offset}) × {d.step}: from {d.min} to {d.max} in steps of {d.step}."),
        QT_TRANSLATE_NOOP("ToolTip", "now: position {position}, d = {value} ({gene}).")},
       {"pBar",
        QT_TRANSLATE_NOOP("ToolTip", "Scroll bar for p, the frequency of allele A1 in the current gene."),
-       QT_TRANSLATE_NOOP("ToolTip", "p = position × 0.01: from 0.00 to 1.00 in steps of 0.01; q = 1 − p."),
+       QT_TRANSLATE_NOOP("ToolTip",
+           "p = position × {p.step}: from {p.min} to {p.max} in steps of {p.step}; q = 1 − p."),
        QT_TRANSLATE_NOOP("ToolTip", "now: position {position}, p = {value} ({gene}).")},
       {"proSpecVarBar",
        QT_TRANSLATE_NOOP("ToolTip", "Track bar for the residual (environmental) variance Ve of the phenotypes."),
-       QT_TRANSLATE_NOOP("ToolTip", "Ve = position × 0.02: from 0.00 to 0.40 in steps of 0.02."),
+       QT_TRANSLATE_NOOP("ToolTip", "Ve = position × {Ve.step}: from {Ve.min} to {Ve.max} in steps of {Ve.step}."),
        QT_TRANSLATE_NOOP("ToolTip", "now: position {position}, Ve = {value}.")},
       {"TrackBar1",
        QT_TRANSLATE_NOOP("ToolTip", "Track bar for the scale s of the histogram's x-axis, which runs from −s to +s."),
        QT_TRANSLATE_NOOP("ToolTip",
-           "s = position: from 1 to 10 in steps of 1; the 25 classes cover −1.1 × s to +1.1 × s."),
+           "s = position: from {s.min} to {s.max} in steps of {s.step}; the {classes} classes cover "
+           "−1.1 × s to +1.1 × s."),
        QT_TRANSLATE_NOOP("ToolTip", "now: s = {position}; the classes run from {lo} to {hi}, each {width} wide.")},
 
       {"gALL",
        QT_TRANSLATE_NOOP("ToolTip", "Shows every individual in the histogram."),
-       QT_TRANSLATE_NOOP("ToolTip", "All 1000 individuals, whatever their genotypes."),
+       QT_TRANSLATE_NOOP("ToolTip", "All {population} individuals, whatever their genotypes."),
        QT_TRANSLATE_NOOP("ToolTip", "now: {count} individuals.")},
       {"gA11",
        QT_TRANSLATE_NOOP("ToolTip", "Shows in the histogram only the individuals with genotype A2A2 at Gene A."),
-       QT_TRANSLATE_NOOP("ToolTip", "Expected number: 1000 × q² (Hardy–Weinberg), with q of Gene A."),
-       QT_TRANSLATE_NOOP("ToolTip", "now: 1000 × {q}² = {expected}; this population has {count}.")},
+       QT_TRANSLATE_NOOP("ToolTip", "Expected number: {population} × q² (Hardy–Weinberg), with q of Gene A."),
+       QT_TRANSLATE_NOOP("ToolTip", "now: {population} × {q}² = {expected}; this population has {count}.")},
       {"gA12",
        QT_TRANSLATE_NOOP("ToolTip", "Shows in the histogram only the individuals with genotype A1A2 at Gene A."),
-       QT_TRANSLATE_NOOP("ToolTip", "Expected number: 1000 × 2pq (Hardy–Weinberg), with p and q of Gene A."),
-       QT_TRANSLATE_NOOP("ToolTip", "now: 1000 × 2 × {p} × {q} = {expected}; this population has {count}.")},
+       QT_TRANSLATE_NOOP("ToolTip", "Expected number: {population} × 2pq (Hardy–Weinberg), with p and q of Gene A."),
+       QT_TRANSLATE_NOOP("ToolTip", "now: {population} × 2 × {p} × {q} = {expected}; this population has {count}.")},
       {"gA22",
        QT_TRANSLATE_NOOP("ToolTip", "Shows in the histogram only the individuals with genotype A1A1 at Gene A."),
-       QT_TRANSLATE_NOOP("ToolTip", "Expected number: 1000 × p² (Hardy–Weinberg), with p of Gene A."),
-       QT_TRANSLATE_NOOP("ToolTip", "now: 1000 × {p}² = {expected}; this population has {count}.")},
+       QT_TRANSLATE_NOOP("ToolTip", "Expected number: {population} × p² (Hardy–Weinberg), with p of Gene A."),
+       QT_TRANSLATE_NOOP("ToolTip", "now: {population} × {p}² = {expected}; this population has {count}.")},
       {"gB11",
        QT_TRANSLATE_NOOP("ToolTip", "Shows in the histogram only the individuals with genotype A2A2 at Gene B."),
-       QT_TRANSLATE_NOOP("ToolTip", "Expected number: 1000 × q² (Hardy–Weinberg), with q of Gene B."),
-       QT_TRANSLATE_NOOP("ToolTip", "now: 1000 × {q}² = {expected}; this population has {count}.")},
+       QT_TRANSLATE_NOOP("ToolTip", "Expected number: {population} × q² (Hardy–Weinberg), with q of Gene B."),
+       QT_TRANSLATE_NOOP("ToolTip", "now: {population} × {q}² = {expected}; this population has {count}.")},
       {"gB12",
        QT_TRANSLATE_NOOP("ToolTip", "Shows in the histogram only the individuals with genotype A1A2 at Gene B."),
-       QT_TRANSLATE_NOOP("ToolTip", "Expected number: 1000 × 2pq (Hardy–Weinberg), with p and q of Gene B."),
-       QT_TRANSLATE_NOOP("ToolTip", "now: 1000 × 2 × {p} × {q} = {expected}; this population has {count}.")},
+       QT_TRANSLATE_NOOP("ToolTip", "Expected number: {population} × 2pq (Hardy–Weinberg), with p and q of Gene B."),
+       QT_TRANSLATE_NOOP("ToolTip", "now: {population} × 2 × {p} × {q} = {expected}; this population has {count}.")},
       {"gB22",
        QT_TRANSLATE_NOOP("ToolTip", "Shows in the histogram only the individuals with genotype A1A1 at Gene B."),
-       QT_TRANSLATE_NOOP("ToolTip", "Expected number: 1000 × p² (Hardy–Weinberg), with p of Gene B."),
-       QT_TRANSLATE_NOOP("ToolTip", "now: 1000 × {p}² = {expected}; this population has {count}.")},
+       QT_TRANSLATE_NOOP("ToolTip", "Expected number: {population} × p² (Hardy–Weinberg), with p of Gene B."),
+       QT_TRANSLATE_NOOP("ToolTip", "now: {population} × {p}² = {expected}; this population has {count}.")},
 
       {"GenoBox",
        QT_TRANSLATE_NOOP("ToolTip",
@@ -208,7 +213,8 @@ const std::vector<ControlText>& ControlTexts() {
            "−2pα, (q − p)α, 2qα and the dominance deviations −2p²d, 2pqd, −2q²d; mean-centred "
            "value = breeding value + dominance deviation.")},
       {"Panel8",
-       QT_TRANSLATE_NOOP("ToolTip", "Histogram of the phenotypes of the 1000 simulated individuals, in 25 classes."),
+       QT_TRANSLATE_NOOP("ToolTip",
+           "Histogram of the phenotypes of the {population} simulated individuals, in {classes} classes."),
        QT_TRANSLATE_NOOP("ToolTip",
            "Phenotype = mean-centred value of Gene A + that of Gene B + a normal deviation with "
            "variance Ve. All individuals: expected mean 0, expected variance VA + VD of both genes "
@@ -218,13 +224,13 @@ const std::vector<ControlText>& ControlTexts() {
       {"gBar",
        QT_TRANSLATE_NOOP("ToolTip", "One class of the histogram and its bar."),
        QT_TRANSLATE_NOOP("ToolTip",
-           "A bar's height is 200 pixels × (individuals shown in the class) ÷ (individuals in the "
+           "A bar's height is {fullBar} pixels × (individuals shown in the class) ÷ (individuals in the "
            "fullest class, counting all of them)."),
        QT_TRANSLATE_NOOP("ToolTip",
-           "now: class {class} of 25, from {from} ({fromEnd}) to {to} ({toEnd}); {count} of the "
+           "now: class {class} of {classes}, from {from} ({fromEnd}) to {to} ({toEnd}); {count} of the "
            "individuals shown fall in it ({all} of all individuals); the bar is {height} pixels high.")},
   };
   return texts;
 }
 
-QString ToolTipTr(const char* text) { return QCoreApplication::translate("ToolTip", text); }
+QString ToolTipTr(const char* text) { return Fill(QCoreApplication::translate("ToolTip", text), ModelNumbers()); }

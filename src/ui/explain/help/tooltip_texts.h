@@ -3,8 +3,10 @@
 // formula in the window's notation (p, q, a, d, M, alpha), and the formula
 // with the present numbers filled in.
 //
-// In `now`, {name} stands for a number that the window fills in when the
-// tooltip is asked for. A negative number standing as an operand (after an
+// Every text may name the model's own numbers in {braces} (text_numbers.h:
+// {population}, {classes}, each bar's range and step). In `now`, {name}
+// also stands for a number that the window fills in when the tooltip is
+// asked for. A negative number standing as an operand (after an
 // operator or an opening bracket, or before a square) is put in brackets.
 // A translation keeps the {names}, the ": " after the lead word of `now`
 // ("now:") and the "; " between its clauses: the tooltip starts a line at
@@ -41,5 +43,6 @@ struct ControlText {
 };
 const std::vector<ControlText>& ControlTexts();
 
-// `text`, a text of these tables, in the program's language.
+// `text`, a text of these tables, in the program's language, with the
+// model's numbers in place of their names.
 QString ToolTipTr(const char* text);

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "explain/help/text_numbers.h"
+
 namespace {
 
 // Texts that several controls share.
@@ -10,7 +12,7 @@ constexpr const char* Frequencies = QT_TRANSLATE_NOOP("WhatsThis",
     "drawn independently, so the genotypes occur with the Hardy–Weinberg frequencies "
     "q² (A2A2), 2pq (A1A2) and p² (A1A1), which add up to 1.</p>"
     "<p>The histogram's genotype buttons show how many individuals of each genotype the present "
-    "population holds, against 1000 times these frequencies.</p>");
+    "population holds, against {population} times these frequencies.</p>");
 
 constexpr const char* Values = QT_TRANSLATE_NOOP("WhatsThis",
     "<p><b>Genotypic values.</b> What each genotype adds to the trait, measured from the "
@@ -46,7 +48,7 @@ constexpr const char* FilterButton = QT_TRANSLATE_NOOP("WhatsThis",
     "that the circles beside the button show (white: allele A2, red: allele A1), at Gene A "
     "(left column) or Gene B (right column).</p><p>The bars keep the scale of the whole "
     "population, so a class with few individuals of the genotype has a low bar. The tooltip "
-    "compares their number with 1000 times the Hardy–Weinberg frequency; the histogram's "
+    "compares their number with {population} times the Hardy–Weinberg frequency; the histogram's "
     "tooltip compares their mean and variance with the theory. Choosing a button draws no new "
     "population.</p>");
 
@@ -64,19 +66,19 @@ const std::vector<WhatsThisText>& WhatsThisTexts() {
       {"aBar",
        QT_TRANSLATE_NOOP("WhatsThis",
            "<p><b>a, the additive genotypic value</b> of the current gene: A1A1 has the value +a and "
-           "A2A2 the value −a, measured from their midpoint. From 0.00 to 1.00 in steps of 0.01; the "
+           "A2A2 the value −a, measured from their midpoint. From {a.min} to {a.max} in steps of {a.step}; the "
            "arrow keys and the scroll bar's arrows move one step.</p><p>Every step draws a new "
            "population.</p>")},
       {"dBar",
        QT_TRANSLATE_NOOP("WhatsThis",
            "<p><b>d, the dominance deviation</b> of the current gene: the value of the heterozygote "
-           "A1A2, measured from the midpoint of the homozygotes. From −1.00 to 1.00 in steps of 0.02. "
+           "A1A2, measured from the midpoint of the homozygotes. From {d.min} to {d.max} in steps of {d.step}. "
            "d = 0 means no dominance, d = a complete dominance of A1.</p><p>Every step draws a new "
            "population.</p>")},
       {"pBar",
        QT_TRANSLATE_NOOP("WhatsThis",
            "<p><b>p, the frequency of allele A1</b> (red) in the current gene; allele A2 (white) has "
-           "q = 1 − p. From 0.00 to 1.00 in steps of 0.01.</p><p>p changes the genotype frequencies, "
+           "q = 1 − p. From {p.min} to {p.max} in steps of {p.step}.</p><p>p changes the genotype frequencies, "
            "the mean, the mean-centred values and the variances, but not the genotypic values "
            "themselves: watch the green marks of the plot move while the red ones stay.</p>")},
       {"p1Box",
@@ -109,19 +111,19 @@ const std::vector<WhatsThisText>& WhatsThisTexts() {
       {"proSpecVarBar",
        QT_TRANSLATE_NOOP("WhatsThis",
            "<p><b>Residual variance</b> V<sub>e</sub>: the variance of the environmental deviations "
-           "that the simulation adds to every individual's genetic value. From 0.00 to 0.40 in steps "
-           "of 0.02; the value stands above the track bar.</p><p>With V<sub>e</sub> = 0 the "
+           "that the simulation adds to every individual's genetic value. From {Ve.min} to {Ve.max} in steps "
+           "of {Ve.step}; the value stands above the track bar.</p><p>With V<sub>e</sub> = 0 the "
            "phenotypes take at most nine values, one for each pair of genotypes; the larger "
            "V<sub>e</sub>, the more the genotypes' phenotypes overlap.</p>")},
       {"TrackBar1",
        QT_TRANSLATE_NOOP("WhatsThis",
-           "<p><b>Scale of the histogram.</b> The x-axis runs from −s to +s, s from 1 to 10; the 25 "
-           "classes cover −1.1 s to +1.1 s. A phenotype beyond them is counted in no class.</p>"
+           "<p><b>Scale of the histogram.</b> The x-axis runs from −s to +s, s from {s.min} to {s.max}; "
+           "the {classes} classes cover −1.1 s to +1.1 s. A phenotype beyond them is counted in no class.</p>"
            "<p>Moving the scale also draws a new population.</p>")},
 
       {"gALL",
        QT_TRANSLATE_NOOP("WhatsThis",
-           "<p><b>All individuals.</b> Shows the phenotypes of all 1000 individuals. Their mean is 0 "
+           "<p><b>All individuals.</b> Shows the phenotypes of all {population} individuals. Their mean is 0 "
            "in theory and their variance the sum of the four variance components and the residual "
            "variance; the histogram's tooltip compares this with the population drawn.</p>")},
       {"gA11", FilterButton}, {"gA12", FilterButton}, {"gA22", FilterButton},
@@ -137,7 +139,7 @@ const std::vector<WhatsThisText>& WhatsThisTexts() {
            "of the three genotypes.</p>")},
       {"Panel8",
        QT_TRANSLATE_NOOP("WhatsThis",
-           "<p><b>Histogram of the phenotypes</b> of the 1000 simulated individuals in 25 classes. "
+           "<p><b>Histogram of the phenotypes</b> of the {population} simulated individuals in {classes} classes. "
            "Every change of a, d, p, the residual variance or the scale draws a new population; the "
            "genotype buttons only choose which individuals are shown.</p><p>Point at a bar for its "
            "class and count; point beside the bars for the mean and variance of the individuals "
@@ -147,4 +149,4 @@ const std::vector<WhatsThisText>& WhatsThisTexts() {
   return texts;
 }
 
-QString WhatsThisTr(const char* text) { return QCoreApplication::translate("WhatsThis", text); }
+QString WhatsThisTr(const char* text) { return Fill(QCoreApplication::translate("WhatsThis", text), ModelNumbers()); }
