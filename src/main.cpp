@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "platform/browser_page.h"
-#include "platform/command_line.h"
+#include "start/command_line.h"
 #include "window/fixed_style.h"
-#include "platform/headless_export.h"
+#include "start/headless_export.h"
 #include "files/error_box.h"
 #include "files/example_links.h"
 #include "text/language.h"
 #include "window/main_window.h"
 #include "files/open_example.h"
-#include "platform/page_window.h"
+#include "start/page_window.h"
 #include "program_icon.h"
 #include "window/window_placement.h"
 #ifdef TARNWICK_X11_PROBE

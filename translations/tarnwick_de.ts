@@ -258,14 +258,6 @@ pageAddress=https://school.example/tarnwick.html</translation>
 <context>
     <name>Explanation</name>
     <message>
-        <source>all individuals</source>
-        <translation>alle Individuen</translation>
-    </message>
-    <message>
-        <source>genotype %1 at %2</source>
-        <translation>Genotyp %1 bei %2</translation>
-    </message>
-    <message>
         <source>True value (red)</source>
         <translation>Wahrer Wert (rot)</translation>
     </message>
@@ -629,6 +621,14 @@ pageAddress=https://school.example/tarnwick.html</translation>
     <message>
         <source>it holds no example: nothing follows the # in the address</source>
         <translation>der Link enthält kein Beispiel: in der Adresse folgt nichts auf das #</translation>
+    </message>
+    <message>
+        <source>all individuals</source>
+        <translation>alle Individuen</translation>
+    </message>
+    <message>
+        <source>genotype %1 at %2</source>
+        <translation>Genotyp %1 bei %2</translation>
     </message>
 </context>
 <context>

@@ -258,14 +258,6 @@ pageAddress=https://school.example/tarnwick.html</translation>
 <context>
     <name>Explanation</name>
     <message>
-        <source>all individuals</source>
-        <translation>todos los individuos</translation>
-    </message>
-    <message>
-        <source>genotype %1 at %2</source>
-        <translation>genotipo %1 del %2</translation>
-    </message>
-    <message>
         <source>True value (red)</source>
         <translation>Valor verdadero (rojo)</translation>
     </message>
@@ -629,6 +621,14 @@ pageAddress=https://school.example/tarnwick.html</translation>
     <message>
         <source>it holds no example: nothing follows the # in the address</source>
         <translation>el enlace no contiene ningún ejemplo: no hay nada después del # en la dirección</translation>
+    </message>
+    <message>
+        <source>all individuals</source>
+        <translation>todos los individuos</translation>
+    </message>
+    <message>
+        <source>genotype %1 at %2</source>
+        <translation>genotipo %1 del %2</translation>
     </message>
 </context>
 <context>

@@ -258,14 +258,6 @@ pageAddress=https://school.example/tarnwick.html</translation>
 <context>
     <name>Explanation</name>
     <message>
-        <source>all individuals</source>
-        <translation>tous les individus</translation>
-    </message>
-    <message>
-        <source>genotype %1 at %2</source>
-        <translation>génotype %1 du %2</translation>
-    </message>
-    <message>
         <source>True value (red)</source>
         <translation>Valeur vraie (rouge)</translation>
     </message>
@@ -629,6 +621,14 @@ pageAddress=https://school.example/tarnwick.html</translation>
     <message>
         <source>it holds no example: nothing follows the # in the address</source>
         <translation>le lien ne contient aucun exemple&#xa0;: rien ne suit le # dans l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>all individuals</source>
+        <translation>tous les individus</translation>
+    </message>
+    <message>
+        <source>genotype %1 at %2</source>
+        <translation>génotype %1 du %2</translation>
     </message>
 </context>
 <context>

@@ -258,14 +258,6 @@ pageAddress=https://school.example/tarnwick.html</translation>
 <context>
     <name>Explanation</name>
     <message>
-        <source>all individuals</source>
-        <translation>todos os indivíduos</translation>
-    </message>
-    <message>
-        <source>genotype %1 at %2</source>
-        <translation>genótipo %1 no %2</translation>
-    </message>
-    <message>
         <source>True value (red)</source>
         <translation>Valor verdadeiro (vermelho)</translation>
     </message>
@@ -629,6 +621,14 @@ pageAddress=https://school.example/tarnwick.html</translation>
     <message>
         <source>it holds no example: nothing follows the # in the address</source>
         <translation>o link não contém exemplo: nada vem depois do # no endereço</translation>
+    </message>
+    <message>
+        <source>all individuals</source>
+        <translation>todos os indivíduos</translation>
+    </message>
+    <message>
+        <source>genotype %1 at %2</source>
+        <translation>genótipo %1 no %2</translation>
     </message>
 </context>
 <context>

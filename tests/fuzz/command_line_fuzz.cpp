@@ -36,8 +36,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/command_line.h"
-#include "platform/headless_export.h"
+#include "start/command_line.h"
+#include "start/headless_export.h"
 #include "example_file.h"
 #include "files/example_files.h"
 #include "fuzz_checks.h"

@@ -147,12 +147,6 @@ QString GeneListToolTip(Locus gene) {
                                   {"p", Num(ModelState.p[gene], pEncoding.settings.decimals)}});
 }
 
-QString FilterDescription(std::int32_t filter) {
-  if (filter == 0) return Explanation::tr("all individuals");
-  const GenotypeClass c = FilteredClass(filter);
-  return Explanation::tr("genotype %1 at %2").arg(QLatin1String(GenotypeText(c.code)), GeneText(c.L));
-}
-
 QString FilterButtonToolTip(const QString& button, std::int32_t filter) {
   const ControlText* row = ControlRow(button);
   if (row == nullptr) return {};

@@ -28,11 +28,6 @@ QString BarToolTip(const QString& bar, int position, Locus gene);
 // The tooltip of the list that chooses the current gene.
 QString GeneListToolTip(Locus gene);
 
-// Which individuals the histogram shows under `filter` (0 all individuals, 1
-// to 6 a genotype class, as ModelState.genoFilter), to stand in a sentence:
-// "all individuals", "genotype A2A2 at Gene A".
-QString FilterDescription(std::int32_t filter);
-
 // The tooltip of the filter button named `button`, which shows `filter` (0
 // all individuals, 1 to 6 a genotype class, as ModelState.genoFilter).
 QString FilterButtonToolTip(const QString& button, std::int32_t filter);

@@ -119,8 +119,10 @@ void OpenExample(TForm1& form) {
   if constexpr (InBrowser) {
     // The page's file picker; the example comes later, and only when the
     // user picks a file.
-    PickExampleInPage([window = QPointer<TForm1>(&form)](const LoadedExample& loaded) {
-      if (window) ShowLoadedExample(*window, loaded);
+    PickExampleInPage([window = QPointer<TForm1>(&form)](const PickedFile& picked) {
+      if (window)
+        ShowLoadedExample(*window, picked.bytes ? ReadExampleBytes(picked.name, *picked.bytes)
+                                                : ExampleNotRead(picked.name, picked.error));
     });
   } else {
     const FileDialogSettingsGuard keepNoSettings;

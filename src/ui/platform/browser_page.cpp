@@ -14,7 +14,6 @@
 #include <emscripten/val.h>
 
 #include "example_file.h"
-#include "files/example_files.h"
 
 using emscripten::val;
 
@@ -28,8 +27,8 @@ val PageServices() { return val::module_property("tarnwickPage"); }
 namespace {
 
 // What is to be done with the example that the user picks next.
-std::function<void(const LoadedExample&)>& ExamplePicked() {
-  static std::function<void(const LoadedExample&)> picked;
+std::function<void(const PickedFile&)>& ExamplePicked() {
+  static std::function<void(const PickedFile&)> picked;
   return picked;
 }
 
@@ -37,11 +36,11 @@ std::function<void(const LoadedExample&)>& ExamplePicked() {
 // (a Uint8Array), or, when the browser could not read it, with null and the
 // browser's reason.
 void TakePickedExample(const std::string& name, val bytes, const std::string& error) {
-  const std::function<void(const LoadedExample&)> picked = std::exchange(ExamplePicked(), nullptr);
+  const std::function<void(const PickedFile&)> picked = std::exchange(ExamplePicked(), nullptr);
   if (!picked) return;
   const QString file = QString::fromStdString(name);
   if (bytes.isNull() || bytes.isUndefined()) {
-    picked(ExampleNotRead(file, QString::fromStdString(error)));
+    picked({file, std::nullopt, QString::fromStdString(error)});
     return;
   }
   // No more than the program reads of a file at all, whatever the page sends.
@@ -49,7 +48,7 @@ void TakePickedExample(const std::string& name, val bytes, const std::string& er
   QByteArray data(static_cast<qsizetype>(length), Qt::Uninitialized);
   val(emscripten::typed_memory_view(length, reinterpret_cast<unsigned char*>(data.data())))
       .call<void>("set", bytes.call<val>("subarray", 0u, length));
-  picked(ReadExampleBytes(file, data));
+  picked({file, std::move(data), {}});
 }
 
 }  // namespace
@@ -73,7 +72,7 @@ QStringList PageLanguages() {
   return languages;
 }
 
-void PickExampleInPage(std::function<void(const LoadedExample&)> picked) {
+void PickExampleInPage(std::function<void(const PickedFile&)> picked) {
   ExamplePicked() = std::move(picked);
   PageServices().call<void>("pickExample", "." + std::string(ExampleSuffix));
 }

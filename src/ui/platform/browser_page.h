@@ -10,13 +10,13 @@
 
 #include <QStringList>
 #include <QtGlobal>
+#include <QByteArray>
+#include <QString>
 #include <functional>
+#include <optional>
 #ifdef Q_OS_WASM
 #include <emscripten/val.h>
 #endif
-
-class QString;
-struct LoadedExample;
 
 #ifdef Q_OS_WASM
 inline constexpr bool InBrowser = true;
@@ -46,11 +46,19 @@ QString LanguageAskedInPage();
 // The browser's languages, most preferred first (navigator.languages).
 QStringList PageLanguages();
 
+// A file that the user picked in the page: its name as the browser gives
+// it, and its first bytes, or, where the browser could not read it, no bytes
+// and the browser's reason.
+struct PickedFile {
+  QString name;
+  std::optional<QByteArray> bytes;
+  QString error;
+};
+
 // Lets the user pick an example file with the page's own file picker. Of the
 // file picked the page reads no more than an example may have and one byte,
-// and `picked` is called with what LoadExampleFile would say of it (naming
-// it as the browser does); not at all when the user cancels.
-void PickExampleInPage(std::function<void(const LoadedExample&)> picked);
+// and `picked` is called with that; not at all when the user cancels.
+void PickExampleInPage(std::function<void(const PickedFile&)> picked);
 
 // The page's own address (location.href), which links to a window open.
 QString PageAddressInPage();

@@ -17,5 +17,10 @@ QString GeneText(Locus L);
 // The filter's name as the window shows it ("All", "Gene A: A2A2").
 QString FilterText(std::int32_t filter);
 
+// Which individuals the histogram shows under `filter` (0 all individuals, 1
+// to 6 a genotype class, as ModelState.genoFilter), to stand in a sentence:
+// "all individuals", "genotype A2A2 at Gene A".
+QString FilterDescription(std::int32_t filter);
+
 // The message in the program's language.
 QString MessageText(const Message& message);

@@ -8,7 +8,6 @@
 #include "window/colours.h"
 #include "window/filter_buttons.h"
 #include "window/histogram_bars.h"
-#include "explain/explanation_text.h"
 #include "text/model_texts.h"
 #include "names.h"
 

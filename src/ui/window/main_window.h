@@ -22,7 +22,7 @@
 #include "window/controls/track_bar.h"
 #include "window/controls/value_box.h"
 #include "example_file.h"
-#include "files/export.h"
+#include "window/exported_window.h"
 #include "model_state.h"
 
 class QScrollArea;

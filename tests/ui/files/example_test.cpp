@@ -31,7 +31,7 @@
 #endif
 
 #include "bar_encoding.h"
-#include "platform/command_line.h"
+#include "start/command_line.h"
 #include "files/context_menu.h"
 #include "dialog_answers.h"
 #include "files/example_files.h"

@@ -1,4 +1,4 @@
-#include "platform/page_window.h"
+#include "start/page_window.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "platform/headless_export.h"
+#include "start/headless_export.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -7,7 +7,7 @@
 
 #include "files/example_files.h"
 #include "files/export.h"
-#include "platform/command_line.h"
+#include "start/command_line.h"
 #include "platform/program_output.h"
 #include "population_csv.h"
 #include "text/language.h"

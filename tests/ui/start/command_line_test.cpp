@@ -19,7 +19,7 @@
 #include <unistd.h>
 #endif
 
-#include "platform/command_line.h"
+#include "start/command_line.h"
 #include "files/example_files.h"
 #include "files/export.h"
 #include "population_csv.h"

@@ -1,4 +1,4 @@
-#include "platform/command_line.h"
+#include "start/command_line.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
