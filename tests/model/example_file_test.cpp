@@ -112,6 +112,10 @@ TEST(ExampleFile, EveryFaultIsNamed) {
       {"unknown key with markup and control characters",
        Replaced(good, "\"version\": 1,", "\"version\": 1, \"<b>\\u001b[31m\u0085red</b>\\u0007 and a long tail\": 5,"),
        "the key \"<b> [31m red</b>  and a \u2026\" is unknown"},
+      // U+009F, the last control character of the C1 block, is a space too; U+00A0 after it is a character.
+      {"unknown key with the edges of the C1 controls",
+       Replaced(good, "\"version\": 1,", "\"version\": 1, \"a\\u009fb\\u00a0c\": 5,"),
+       "the key \"a b\u00a0c\" is unknown"},
       {"long unknown nested key", Replaced(good, "\"p_bar\": 20}", "\"p_bar\": 20, \"q_bar_and_much_more_text\": 80}"),
        "the key \"gene_a.q_bar_and_much_mo\u2026\" is unknown"},
       {"value with control characters", Replaced(good, "\"current_gene\": \"Gene B\"", "\"current_gene\": \"\\u001bGene\\u007f\""),
@@ -146,6 +150,16 @@ TEST(ExampleFile, EveryFaultIsNamed) {
     EXPECT_FALSE(reading.example);
     EXPECT_EQ(Text(reading.fault).substr(0, c.fault.size()), c.fault) << Text(reading.fault);
   }
+}
+
+// An example of exactly 64 KiB is read, one byte more is not.
+TEST(ExampleFile, ReadsUpTo64KiB) {
+  std::string text = ExampleText(SampleExample());
+  text.resize(64 * 1024, ' ');
+  const ExampleReading reading = ReadExample(text);
+  ASSERT_TRUE(reading.example) << Text(reading.fault);
+  EXPECT_TRUE(*reading.example == SampleExample());
+  EXPECT_EQ(Text(ReadExample(text + ' ').fault), "it is larger than 64 KiB, far more than an example takes");
 }
 
 // Thousands of damaged copies of a good example: cut short, bytes changed,

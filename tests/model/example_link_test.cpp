@@ -64,6 +64,8 @@ TEST(ExampleLink, ReadsWhatPeopleAndBrowsersWrite) {
            "#pop=17&show=B:A1A2&scale=6&res=7&p=20,71&d=65,30&a=40,12&gene=B&v=1",  // any order
            std::string("#").append(Replaced(SampleFragment, "show=B:A1A2", "show=B%3AA1A2")),  // escaped by a browser
            std::string("#").append(Replaced(SampleFragment, "gene=B", "%67ene=%42")),
+           std::string("#").append(Replaced(SampleFragment, "show=B:A1A2", "show=B%3aA1A2")),  // typed by hand
+           std::string("\thttps://school.example/tarnwick.html#").append(SampleFragment).append("\t"),
        }) {
     const ExampleReading reading = ReadExampleLink(address);
     ASSERT_TRUE(reading.example) << Text(reading.fault) << "\n" << address;

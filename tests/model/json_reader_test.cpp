@@ -29,6 +29,10 @@ TEST(JsonReader, EverySyntaxFaultHasItsMessage) {
       {"too deep", "[[[1]]]", "it nests deeper than a list does, at line 1, column 4"},
       {"lone low half", "[\"\\udc00\"]", "it is not valid JSON: a character, not half of one, was expected at line 1, column 9"},
       {"leading zero", "[01]", "it is not valid JSON: \",\" or \"]\" was expected at line 1, column 3"},
+      {"plus sign", "[+1]", "it is not valid JSON: a value was expected at line 1, column 2"},
+      {"lead byte beyond U+10FFFF", "[\"\xF5\x80\x80\x80\"]", "it is not UTF-8 text (at line 1, column 3)"},
+      {"high half before the last low half", "[\"\\udbff\\ue000\"]",
+       "it is not valid JSON: the second half of a character was expected at line 1, column 15"},
   };
   for (const auto& c : cases) {
     const JsonReading reading = ReadJson(c.text, List);
@@ -57,6 +61,41 @@ TEST(JsonReader, ValuesKeepTheirOrderAndSpelling) {
   EXPECT_EQ(top.members[1].second.text, "-0.5e+3");
   EXPECT_EQ(top.members[2].second.kind, JsonValue::Kind::String);
   EXPECT_EQ(top.members[2].second.text, "\xC3\xA9\xF0\x9F\x98\x80\n/");
+}
+
+// The rarer spellings of strings and numbers, each read to the text it
+// stands for: escapes in either case of hexadecimal digit, the first and the
+// last character written as two halves, every escape of one character,
+// exponents, and empty lists and groups with space inside.
+TEST(JsonReader, RareSpellingsReadAsTheyStand) {
+  const struct {
+    const char* what;
+    std::string text;
+    JsonValue::Kind kind;
+    std::string value;
+  } cases[] = {
+      {"upper-case hexadecimal", "[\"\\u00E9\\u00c9\"]", JsonValue::Kind::String, "\xC3\xA9\xC3\x89"},
+      {"first character beyond 16 bits", "[\"\\ud800\\udc00\"]", JsonValue::Kind::String, "\xF0\x90\x80\x80"},
+      {"last character of all", "[\"\\uDBFF\\uDFFF\"]", JsonValue::Kind::String, "\xF4\x8F\xBF\xBF"},
+      {"last low half", "[\"\\ud83d\\udfff\"]", JsonValue::Kind::String, "\xF0\x9F\x9F\xBF"},
+      {"escapes of one character", "[\"\\\"\\\\\\/\\b\\f\\n\\r\\t\"]", JsonValue::Kind::String, "\"\\/\b\f\n\r\t"},
+      {"upper-case exponent", "[1E2]", JsonValue::Kind::Number, "1E2"},
+      {"negative zero with exponent", "[-0e-0]", JsonValue::Kind::Number, "-0e-0"},
+      {"fraction and exponent", "[0.25E+10]", JsonValue::Kind::Number, "0.25E+10"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const JsonReading reading = ReadJson(c.text, List);
+    ASSERT_TRUE(reading.value) << Text(reading.fault);
+    ASSERT_EQ(reading.value->items.size(), 1u);
+    EXPECT_EQ(reading.value->items[0].kind, c.kind);
+    EXPECT_EQ(reading.value->items[0].text, c.value);
+  }
+  for (const char* empty : {"[ ]", "[\t\r\n]", "[{ }]"}) {
+    const JsonReading reading = ReadJson(empty, List);
+    ASSERT_TRUE(reading.value) << empty << ": " << Text(reading.fault);
+    EXPECT_EQ(reading.value->items.size(), empty[1] == '{' ? 1u : 0u) << empty;
+  }
 }
 
 }  // namespace

@@ -298,6 +298,41 @@ TEST_F(Explain, ValueBoxToolTipsFillTheirFormulasWithThePresentNumbers) {
   }
 }
 
+// The numbers as a reader reads them, worked by hand for Gene A with
+// a = 0.03, d = −0.4, p = 0.3 (q = 0.7, M = −0.18, α = −0.13) and Gene B
+// with p = 0.8: a negative number after an operator or squared stands in
+// brackets, and each filter button multiplies its own gene's frequencies.
+TEST_F(Explain, FilledFormulasShowEachNumberInItsPlace) {
+  ChooseGene(2);
+  SetBars(50, 50, 80);
+  ChooseGene(1);
+  SetBars(3, 30, 30);
+  const struct {
+    QWidget* control;
+    QStringList lines;
+  } cases[] = {
+      {form->meandBox,
+       {"M = 0.030 × (0.300 − 0.700) + 2 × 0.300 × 0.700 × (-0.400) = -0.180",
+        "d − M = -0.400 − (-0.180) = -0.2200"}},
+      {form->qtlVarA,
+       {"α = 0.030 + (-0.400) × (0.700 − 0.300) = -0.130", "VA = 2 × 0.300 × 0.700 × (-0.130)² = 0.007"}},
+      {form->qtlDVarA, {"VD = (2 × 0.300 × 0.700 × (-0.400))² = 0.028"}},
+      {form->gA11, {"1000 × 0.700² = 490.0"}},
+      {form->gA12, {"1000 × 2 × 0.300 × 0.700 = 420.0"}},
+      {form->gA22, {"1000 × 0.300² = 90.0"}},
+      {form->gB11, {"1000 × 0.200² = 40.0"}},
+      {form->gB12, {"1000 × 2 × 0.800 × 0.200 = 320.0"}},
+      {form->gB22, {"1000 × 0.800² = 640.0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control->objectName().toStdString());
+    QStringList lines = PlainText(ToolTip(c.control)).split(u'\n');
+    for (QString& line : lines) line = line.trimmed();
+    for (const QString& line : c.lines)
+      EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << lines.join(u'\n').toStdString();
+  }
+}
+
 // ------------------------------------------------------------ histogram
 
 TEST_F(Explain, HistogramToolTipsShowTheSampleAgainstTheTheory) {
@@ -385,6 +420,29 @@ TEST_F(Explain, HistogramToolTipsShowTheSampleAgainstTheTheory) {
           << k << tip.toStdString();
       EXPECT_TRUE(tip.contains(QStringLiteral("the bar is %1 pixels high").arg(form->gBar[i]->Height())));
     }
+  }
+}
+
+// A class's tooltip stays while the pointer moves over its bar, to the last
+// column of the last bar, which has no neighbour to share it with, and goes
+// when the pointer leaves the bar.
+TEST_F(Explain, AClassToolTipStaysOverItsWholeBar) {
+  const struct {
+    int k, from, to;
+    bool stays;
+  } moves[] = {
+      {25, 0, 8, true}, {25, 0, 9, false}, {24, 0, 7, true}, {24, 0, 8, false}, {1, 7, 0, true}, {1, 0, -1, false},
+  };
+  for (const auto& m : moves) {
+    SCOPED_TRACE(testing::Message() << "class " << m.k << " from column " << m.from << " to " << m.to);
+    const QString tip = ToolTip(form->Panel8, OverBar(m.k, m.from));
+    ASSERT_TRUE(tip.contains(QStringLiteral("class %1 of 25").arg(m.k)));
+    const QPoint to = OverBar(m.k, m.to);
+    QMouseEvent move(QEvent::MouseMove, to, form->Panel8->mapToGlobal(to), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(form->Panel8, &move);
+    QTest::qWait(500);  // a tooltip told to go fades out after 300 ms
+    EXPECT_EQ(QToolTip::isVisible(), m.stays);
+    if (m.stays) EXPECT_EQ(QToolTip::text(), tip);
   }
 }
 

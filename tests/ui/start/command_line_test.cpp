@@ -238,7 +238,7 @@ TEST_F(CommandLine, QtsOwnOptionsAreLeftToQt) {
   // does not make writing files need one.
   const Outcome run = Tarnwick({"-qwindowtitle", "Two genes", "-display", ":1", "--example", example.fileName(),
                                 "-qwindowgeometry", "100x100", "--style", "Fusion", "-reverse", "-style=fusion",
-                                "-platform", "xcb", "--save-table", Path("t.tsv")});
+                                "-qmljsdebugger=port:3768", "-platform", "xcb", "--save-table", Path("t.tsv")});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, QByteArray());
   EXPECT_EQ(Contents(Path("t.tsv")), TableText(*form).toUtf8());

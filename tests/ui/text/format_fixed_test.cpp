@@ -98,6 +98,14 @@ TEST_F(FormatFixedTest, CutsFromEighteenSignificantDigits) {
   const long double justBelow = NextExtendedToward(NextExtendedToward(OnExtendedGrid(0.0735L), 0.0L), 0.0L);
   ASSERT_LT(justBelow, 0.0735L);
   EXPECT_EQ(FormatFixed(FromLongDouble(justBelow), 3), "0.074");
+
+  // Below 0.0735 by 10^-19, a unit of the 18th significant digit: 18
+  // digits keep 0.0734999999999999999 and cut to 0.073, where 17 digits
+  // would round it up to 0.0735.
+  const long double unit18 = OnExtendedGrid(0.0735L - 1e-19L);
+  ASSERT_GT(unit18, 0.0735L - 1.1e-19L);
+  ASSERT_LT(unit18, 0.0735L - 0.9e-19L);
+  EXPECT_EQ(FormatFixed(FromLongDouble(unit18), 3), "0.073");
 }
 
 TEST_F(FormatFixedTest, AtMostSixSignificantDigits) {

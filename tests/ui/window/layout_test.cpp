@@ -13,6 +13,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "window/controls/track_bar.h"
 #include "window/controls/value_box.h"
 #include "window/main_window.h"
+#include "window/window_layout.h"
 
 namespace {
 
@@ -495,6 +497,28 @@ TEST_F(LayoutTest, HistogramBarsStandSideBySideOnTheXAxis) {
   // A bar of the full 200 pixels on the base line stays inside the panel;
   // before the first histogram the bars lie below what the panel shows.
   EXPECT_TRUE(form->Panel8->Client()->rect().contains(QRect(26, 210 - 200, 9, 200)));
+}
+
+// The class that a point of the histogram's client area lies over: every
+// column of a bar is its class, the one it shares with the next bar the
+// next bar's; beside the bars, above the panel and on the base line, none.
+TEST_F(LayoutTest, APointOfTheHistogramBelongsToTheBarUnderIt) {
+  for (int k = 1; k <= 25; ++k) {
+    const TShape* bar = form->gBar[static_cast<std::size_t>(k - 1)];
+    for (int x = bar->x(); x < bar->x() + bar->width(); ++x) {
+      const int expected = x == bar->x() + bar->width() - 1 && k < 25 ? k + 1 : k;
+      EXPECT_EQ(HistogramBars::ClassAt(QPoint(x, 150)), expected) << "column " << x;
+    }
+  }
+  const struct {
+    QPoint at;
+    std::optional<int> k;
+  } edges[] = {
+      {{25, 150}, std::nullopt}, {{26, 150}, 1},  {{226, 150}, 25}, {{227, 150}, std::nullopt},
+      {{100, 0}, 10},            {{100, -1}, std::nullopt},           {{100, 209}, 10},
+      {{100, 210}, std::nullopt}, {{226, 209}, 25}, {{26, 0}, 1},
+  };
+  for (const auto& e : edges) EXPECT_EQ(HistogramBars::ClassAt(e.at), e.k) << e.at.x() << "," << e.at.y();
 }
 
 TEST_F(LayoutTest, HistogramBarsAreNavyRectanglesUnderTheAxes) {

@@ -215,6 +215,24 @@ TEST_F(Touch, ShorterThanAHoldIsATap) {
   EXPECT_FALSE(QToolTip::isVisible());
 }
 
+// A finger that moves no farther than the drag distance in either direction
+// and lifts taps where it first touched: on a thumb, which a tap leaves
+// where it is.
+TEST_F(Touch, AFingerWithinTheDragDistanceTaps) {
+  const int slop = QGuiApplication::styleHints()->startDragDistance();
+  for (const QPoint moved : {QPoint(slop, 0), QPoint(0, -slop), QPoint(-slop, slop)}) {
+    SCOPED_TRACE(testing::Message() << moved.x() << "," << moved.y());
+    const Window before = Window::Of(*form);
+    const QPoint thumb = InWindow(form->pBar, ScrollBarPart(*form->pBar, QStyle::SC_ScrollBarSlider));
+    Down(thumb);
+    Move(thumb + moved);
+    Up(thumb + moved);
+    QApplication::processEvents();
+    EXPECT_EQ(form->pBar->Position(), before.bars[2]);
+    EXPECT_EQ(form->PopulationsDrawn(), before.populations);
+  }
+}
+
 TEST_F(Touch, TapOnAValueBoxExplainsItAndTheNextTapTakesItAway) {
   const QPoint box = InWindow(form->qtlVarA, form->qtlVarA->rect().center());
   const QString expected = PointerToolTip(box);
@@ -385,6 +403,8 @@ TEST_F(TouchAsMouse, TapsAndDragsAreTheMouseGestures) {
       {"tap on a heading", at([](TForm1& f) -> QWidget* { return f.Label8; }, {10, 10}), {}},
       {"drag of a scroll bar's thumb", part(&TForm1::pBar, QStyle::SC_ScrollBarSlider), drag},
       {"drag of a scroll bar's thumb back", part(&TForm1::aBar, QStyle::SC_ScrollBarSlider), back},
+      {"drag of a scroll bar's thumb, mostly across it", part(&TForm1::pBar, QStyle::SC_ScrollBarSlider),
+       {{2, 6}, {4, 12}, {6, 18}}},
       {"drag of a track bar's thumb", thumb(&TForm1::proSpecVarBar), drag},
       {"drag from a scroll bar's arrow", part(&TForm1::dBar, QStyle::SC_ScrollBarAddLine), back},
   };
