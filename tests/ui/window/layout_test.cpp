@@ -28,6 +28,7 @@
 #include "window/controls/shape.h"
 #include "window/controls/track_bar.h"
 #include "window/controls/value_box.h"
+#include "window/histogram_bars.h"
 #include "window/main_window.h"
 #include "window/window_layout.h"
 
