@@ -9,11 +9,16 @@
 #                             CMake toolchain file), and may prepare the
 #                             compiler's environment
 #   qt-configure-options.txt  the CMake options, one a line
+#   qt-patches/*.patch        fixes of Qt's source for that platform, if
+#                             any (patch -p1 from the source's top), applied
+#                             in the order of their names to a copy of the
+#                             source beside the build
 #
 # The result lives outside the repository, in that variable's folder
 # (default ~/.cache/tarnwick/qt-<version>-<name>), and is reused as long as the recipe
 # (the configure options, the toolchain file, the compiler's version where
-# the target names one, and the source package's version) has not changed.
+# the target names one, the patches, and the source package's version) has
+# not changed.
 # Usage: cross-qt.sh TARGET [--prefix | --check]
 set -euo pipefail
 
@@ -33,7 +38,10 @@ work=$cache/qt-$upstream-$name-build
 mapfile -t options < <(grep -v -e '^#' -e '^$' "$target_dir/qt-configure-options.txt")
 options+=("-DQT_HOST_PATH=$(qmake6 -query QT_HOST_PREFIX)" "-DQT_HOST_PATH_CMAKE_DIR=$(qmake6 -query QT_HOST_LIBS)/cmake")
 
+mapfile -t patches < <(find "$target_dir/qt-patches" -maxdepth 1 -name '*.patch' 2>/dev/null | LC_ALL=C sort)
+
 recipe=$( { printf '%s\n' "${options[@]}"; cat "$toolchain"; echo "$src_version"
+            [ ${#patches[@]} = 0 ] || cat "${patches[@]}"
             [ -z "$compiler_version" ] || echo "$compiler_version"; } | sha256sum | cut -d' ' -f1)
 up_to_date() { [ -f "$prefix/tarnwick-recipe" ] && [ "$(cat "$prefix/tarnwick-recipe")" = "$recipe" ]; }
 
@@ -53,6 +61,30 @@ jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 # Debian's qt6-base source package, of the host Qt's version.
 srcdir=$("$here/windows/fetch-source.sh" qt6-base-dev-tools "$cache/qt6-base-source")
 echo "Qt source: $srcdir"
+
+# The patched copy, made again from the source when the patches or the
+# source changed. The files that the patches change now or changed before
+# are touched, so that the build compiles again what was made from them.
+if [ ${#patches[@]} -gt 0 ]; then
+  patched=$work/source
+  applied=$( { echo "$src_version"; cat "${patches[@]}"; } | sha256sum | cut -d' ' -f1)
+  if [ "$(cat "$patched.applied" 2>/dev/null)" != "$applied" ]; then
+    changed_files() { sed -n 's|^+++ [^/]*/\([^[:space:]]*\).*|\1|p' "$@"; }
+    previous=$(changed_files "$patched.patches" 2>/dev/null || true)
+    rm -rf "$patched" "$patched.applied"
+    cp -a "$srcdir" "$patched"
+    for p in "${patches[@]}"; do
+      echo "Qt source patched with $(basename "$p")"
+      patch -d "$patched" -p1 --forward --batch --quiet < "$p"
+    done
+    for f in $previous $(changed_files "${patches[@]}"); do
+      [ ! -e "$patched/$f" ] || touch "$patched/$f"
+    done
+    cat "${patches[@]}" > "$patched.patches"
+    echo "$applied" > "$patched.applied"
+  fi
+  srcdir=$patched
+fi
 
 # ccache, where there is one, makes a rebuild after a small change quick.
 command -v ccache > /dev/null && options+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

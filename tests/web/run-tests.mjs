@@ -276,17 +276,17 @@ async function openWindow(context, query = '', browser = context.browser, viewpo
 }
 
 // Screens the page fits the window to: a phone upright (too narrow for the
-// window) and turned, a tablet turned and upright (room for the window),
-// each with a touch screen; and what the window looks like there: smaller,
-// as large as on a desktop, or larger, and whether the page asks to turn
-// the device. The window is whole on the screen where the screen is high
-// enough for it.
+// window) and turned, a tablet turned and upright (room for the window to
+// grow), each with a touch screen; and what the window looks like there:
+// smaller, as large as on a desktop, or larger, and whether the page asks
+// to turn the device. The window is whole on the screen where the screen
+// is high enough for it.
 const TOUCH = { isMobile: true, hasTouch: true };
 const SCREENS = [
   ['a phone upright', { width: 390, height: 844, deviceScaleFactor: 3, ...TOUCH }, { zoom: 'smaller', turn: true, whole: true }],
   ['a phone turned', { width: 844, height: 390, deviceScaleFactor: 3, ...TOUCH }, { zoom: 'the same', turn: false, whole: false }],
-  ['a tablet turned', { width: 1024, height: 768, deviceScaleFactor: 2, ...TOUCH }, { zoom: 'the same', turn: false, whole: true }],
-  ['a tablet upright', { width: 768, height: 1024, deviceScaleFactor: 2, ...TOUCH }, { zoom: 'the same', turn: false, whole: true }],
+  ['a tablet turned', { width: 1024, height: 768, deviceScaleFactor: 2, ...TOUCH }, { zoom: 'larger', turn: false, whole: true }],
+  ['a tablet upright', { width: 768, height: 1024, deviceScaleFactor: 2, ...TOUCH }, { zoom: 'larger', turn: false, whole: true }],
 ];
 
 // Input that changes the window: a tap on p's right arrow, a click on a
@@ -317,6 +317,71 @@ async function scrollToControl(window, name) {
   }, window.rect.y + c.y + c.height / 2);
 }
 
+// The colour most pixels of `rect` of `image` have.
+function commonColour(image, rect) {
+  const counts = new Map();
+  for (let y = rect.y; y < rect.y + rect.height; ++y) {
+    for (let x = rect.x; x < rect.x + rect.width; ++x) {
+      const key = pixel(image, x, y).join(',');
+      counts.set(key, (counts.get(key) ?? 0) + 1);
+    }
+  }
+  return [...counts].reduce((a, b) => (b[1] > a[1] ? b : a))[0];
+}
+
+// The red circle of A1 over the allele frequencies, in the window's pixels.
+const RED_CIRCLE = { x: 214.5, y: 48.5 };
+
+// What a popup that `open` shows (and `close` takes away) changes of the
+// window: the rectangle in which the window's pixels with it differ from
+// those before, in the window's own pixels (the screenshot has the
+// screen's), the colour most of it has, and the colour of the red circle
+// beside it. Null if nothing changed.
+async function popupChange(window, open, close) {
+  const before = await window.screenshot();
+  const scale = before.width / window.rect.width;
+  await open();
+  // Shown once two pictures in a row agree.
+  let last = before;
+  const shown = await poll(async () => {
+    const after = await window.screenshot();
+    const rect = changedRect(before, after);
+    const settled = rect !== null && after.data.equals(last.data);
+    last = after;
+    return { ok: settled, rect, after };
+  }, 10000);
+  await close();
+  if (!shown.rect) return null;
+  const { rect, after } = shown;
+  return {
+    rect: { x: rect.x / scale, y: rect.y / scale, width: rect.width / scale, height: rect.height / scale },
+    colour: commonColour(after, rect),
+    red: pixel(after, Math.round(RED_CIRCLE.x * scale), Math.round(RED_CIRCLE.y * scale)),
+  };
+}
+
+// The context menu of the histogram, opened by a right click, and the
+// tooltip of qtlVarA, by a touch and hold where the screen has touch and a
+// resting pointer elsewhere, each as popupChange sees it.
+async function popupsOf(window, { touch }) {
+  const menu = await popupChange(window, () => window.click('GenoBox', { button: 'right' }), () => window.press('Escape'));
+  const tooltip = await popupChange(window, async () => {
+    if (touch) {
+      await window.hold('qtlVarA', HOLD_MS + 400);
+    } else {
+      const p = window.pointOf('qtlVarA');
+      await window.page.mouse.move(p.x, p.y);
+    }
+  }, async () => {
+    // A tap (or click) on a heading takes the tooltip away and changes
+    // nothing else.
+    if (touch) await window.tap('Label8');
+    else await window.click('Label8');
+    await window.page.mouse.move(0, 0);
+  });
+  return { menu, tooltip };
+}
+
 // How the window stands on the page's screen: the zoom, the visible area,
 // the page's width, the window's rectangle and its canvas's pixels, and
 // whether the page asks to turn the device.
@@ -337,8 +402,11 @@ function fitOf(page) {
 
 const tests = [
   ['on a phone and a tablet the window fits the screen\'s width, crisp, and input lands on its controls', async (context) => {
-    // The address after the same input, one page pixel to a screen pixel.
+    // The address after the same input, and the popups, one page pixel to
+    // a screen pixel.
     const reference = await openWindow(context);
+    const referencePopups = await popupsOf(reference.window, { touch: false });
+    check(referencePopups.menu && referencePopups.tooltip, 'one page pixel to a screen pixel a right click or a resting pointer shows no popup');
     const expected = [];
     for (const act of ONE_TO_ONE) {
       await act(reference.window);
@@ -374,13 +442,25 @@ const tests = [
         `${(width * ratio).toFixed(1)}x${(height * ratio).toFixed(1)} of the screen's: it is drawn blurred`);
       check(fit.turn === expect.turn, `${at} the page ${fit.turn ? 'asks' : 'does not ask'} to turn the device`);
       if (expect.whole) {
-        // A popup leaves the window under it as it was: the red circle of
-        // A1 over the allele frequencies stays red beside the menu.
-        await window.click('GenoBox', { button: 'right' });
-        const shot = await window.screenshot();
-        const [r, g, b] = pixel(shot, Math.round(214.5 * shot.width / width), Math.round(48.5 * shot.height / height));
-        check(r > 200 && g < 60 && b < 60, `${at} with the menu open the red circle is drawn ${r},${g},${b}`);
-        await window.press('Escape');
+        // A popup changes the window only where it stands, and in its own
+        // colours: the menu at the place and of the size it has one page
+        // pixel to a screen pixel, the tooltip of its size, each with the
+        // colour most of it has there, and the red circle of A1 over the
+        // allele frequencies stays red beside them.
+        const popups = await popupsOf(window, { touch: true });
+        for (const kind of ['menu', 'tooltip']) {
+          const seen = popups[kind], there = referencePopups[kind];
+          check(seen, `${at} no ${kind} showed`);
+          const { rect } = seen;
+          const near = (a, b) => Math.abs(a - b) <= 2;
+          check(near(rect.width, there.rect.width) && near(rect.height, there.rect.height) &&
+            (kind !== 'menu' || (near(rect.x, there.rect.x) && near(rect.y, there.rect.y))),
+            `${at} the ${kind} changed ${JSON.stringify(rect)} of the window, where one page pixel to a screen pixel it ` +
+            `changes ${JSON.stringify(there.rect)}`);
+          check(seen.colour === there.colour, `${at} the ${kind} is mostly ${seen.colour}, where it is ${there.colour}`);
+          const [r, g, b] = seen.red;
+          check(r > 200 && g < 60 && b < 60, `${at} with the ${kind} open the red circle is drawn ${r},${g},${b}`);
+        }
       }
       for (const [k, [what, name, act]] of LANDING.entries()) {
         await scrollToControl(window, name);
@@ -394,6 +474,44 @@ const tests = [
     return results.join(', ');
   }],
 
+  ['a tablet turned upright shows the window as a tab opened upright does, and its popups over it as they are', async (context) => {
+    const [, turned] = SCREENS.find(([device]) => device === 'a tablet turned');
+    const [, upright] = SCREENS.find(([device]) => device === 'a tablet upright');
+    const { width } = layout.client;
+    // The window once the page has fitted it to `viewport` (at another
+    // zoom than `unlike`), crisp.
+    const fitted = async (page, window, viewport, unlike = undefined) => {
+      const fit = await poll(async () => {
+        const f = await fitOf(page);
+        return { ok: f.zoom !== unlike && Math.abs(f.canvas.width - width * f.zoom * viewport.deviceScaleFactor) <= 1, ...f };
+      }, 5000);
+      check(fit.ok, `at ${viewport.width}x${viewport.height} the window's canvas has ${fit.canvas.width} pixels across for ` +
+        `${(width * fit.zoom * viewport.deviceScaleFactor).toFixed(1)} of the screen's`);
+      window.rect = fit.rect;
+      return { zoom: fit.zoom, image: await window.screenshot() };
+    };
+    const first = await openWindow(context, '', context.browser, turned);
+    const before = await fitted(first.page, first.window, turned);
+    await first.page.setViewport(upright);
+    const after = await fitted(first.page, first.window, upright, before.zoom);
+    check(after.zoom !== before.zoom, `turned, the window is shown at ${before.zoom.toFixed(3)} times its size, and upright as well`);
+    // The popups while the tab is in front (a tab behind draws no frames).
+    const { menu, tooltip } = await popupsOf(first.window, { touch: true });
+    for (const [kind, seen] of [['menu', menu], ['tooltip', tooltip]]) {
+      check(seen, `turned upright, no ${kind} showed`);
+      const [r, g, b] = seen.red;
+      check(r > 200 && g < 60 && b < 60, `turned upright, with the ${kind} open the red circle is drawn ${r},${g},${b}`);
+    }
+    const fresh = await openWindow(context, '', context.browser, upright);
+    const expected = await fitted(fresh.page, fresh.window, upright);
+    check(expected.zoom === after.zoom, `a tab opened upright shows the window at ${expected.zoom.toFixed(3)} times, the turned one at ${after.zoom.toFixed(3)}`);
+    if (!after.image.data.equals(expected.image.data)) {
+      save('turned-upright', after.image);
+      save('opened-upright', expected.image);
+      throw new Failure(`turned upright, the window differs from the one a tab opened upright shows; pictures in ${out}/*-upright.png`);
+    }
+    return `${before.zoom.toFixed(2)}x turned, ${after.zoom.toFixed(2)}x upright, pixel for pixel a tab opened upright`;
+  }],
 
   ['the page loads and shows the window, its text line and help link', async (context) => {
     const started = Date.now();

@@ -99,34 +99,6 @@ class ContextMenuAfterPress : public QObject {
   }
 };
 
-// Qt's Fusion style draws a slider's tick marks in the highlight colour
-// when it paints the slider in a state whose groove is not yet in its
-// pixmap cache (a colour of the groove's drawing is left over in the
-// ticks). On the desktop the window is active when it first paints, and its
-// pictures, drawn active, find the cache filled. In the browser the window
-// paints before it is active and is not painted again when it becomes so:
-// the first picture would have the highlighted ticks. The window is drawn
-// once, unseen, when it first becomes active.
-class ActiveStateDrawn : public QObject {
- public:
-  explicit ActiveStateDrawn(QWidget& window) : QObject(&window), window_(window) {
-    window.installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::WindowActivate) {
-      window_.removeEventFilter(this);
-      window_.grab();
-      deleteLater();
-    }
-    return false;
-  }
-
- private:
-  QWidget& window_;
-};
-
 // The window that links given to the page open in.
 QPointer<TForm1>& PageWindow() {
   static QPointer<TForm1> window;
@@ -176,7 +148,6 @@ void ShowInPage(TForm1& window, const QString& example) {
   });
   new FirstPaint(window);
   new ContextMenuAfterPress(&window);
-  new ActiveStateDrawn(window);
   // The window's own geometry is the screen's before it shows, so that a
   // message box over it is centred on it from the start.
   window.setGeometry(window.screen()->geometry());
