@@ -19,7 +19,7 @@ import { parseArgs } from 'node:util';
 
 import { afterFrames, catchDownloads, DEFAULT_CHROMIUM, newPage, startBrowser, waitForWindow } from './lib/browser.mjs';
 import { Desktop } from './lib/desktop.mjs';
-import { changedRect, compareAllowingTextAntialiasing, describeComparison, findImage, pixel, popupOver, textRows, writePng } from './lib/images.mjs';
+import { changedRect, compareAllowingTextAntialiasing, describeComparison, findImage, pixel, popupOver, readPng, textRows, writePng } from './lib/images.mjs';
 import { control, readContextMenu, readLayout, readToolTipControls } from './lib/layout.mjs';
 import { startServer } from './lib/server.mjs';
 import { chooseFromContextMenu, PageWindow, poll } from './lib/window.mjs';
@@ -61,6 +61,7 @@ const desktop = new Desktop(options['linux-build'], desktopDir);
 const layout = readLayout(source);
 const menuItems = readContextMenu(source);
 const SAVE_POPULATION = 'Save population as CSV…';
+const SAVE_PICTURE = 'Save picture as…';
 const OPEN_EXAMPLE = 'Open example…';
 // A touch screen as wide as the window and its margins, touched with a
 // finger (the page's media queries find a coarse pointer that cannot
@@ -543,6 +544,18 @@ const tests = [
   ['the window at start-up shows the desktop\'s pixels', async (context) => {
     const { window } = await openWindow(context);
     return expectSameWindow('start-up', context.startup, await window.screenshot());
+  }],
+
+  ['the window\'s picture saved from its menu shows the desktop\'s pixels', async (context) => {
+    // The page's first picture, taken before anything of the window has
+    // been drawn in that state twice: what a student saving the window at
+    // once gets.
+    const { window } = await openWindow(context);
+    await chooseFromContextMenu(window, 'Label8', menuItems, SAVE_PICTURE);
+    const file = await context.downloads.next(30000);
+    check(!file.error, `the picture: ${file.error}`);
+    check(file.name === 'window.png', `the picture is named ${file.name}, expected window.png`);
+    return `${file.name}: ${expectSameWindow('picture-window', context.startup, readPng(file.bytes))}`;
   }],
 
   ['fixed key presses and clicks give the known population as a download', async (context) => {
