@@ -13,13 +13,13 @@
 #include <QTest>
 #include <memory>
 
-#include "window/fixed_style.h"
 #include "histogram.h"
 #include "locus_values.h"
-#include "window/main_window.h"
 #include "program_start.h"
 #include "random_source.h"
 #include "simulation.h"
+#include "window/fixed_style.h"
+#include "window/main_window.h"
 
 namespace {
 

@@ -9,17 +9,17 @@
 #include <optional>
 #include <vector>
 
-#include "platform/browser_page.h"
-#include "start/command_line.h"
-#include "window/fixed_style.h"
-#include "start/headless_export.h"
 #include "files/error_box.h"
 #include "files/example_links.h"
-#include "text/language.h"
-#include "window/main_window.h"
 #include "files/open_example.h"
-#include "start/page_window.h"
+#include "platform/browser_page.h"
 #include "program_icon.h"
+#include "start/command_line.h"
+#include "start/headless_export.h"
+#include "start/page_window.h"
+#include "text/language.h"
+#include "window/fixed_style.h"
+#include "window/main_window.h"
 #include "window/window_placement.h"
 #ifdef TARNWICK_X11_PROBE
 #include "display_probe.h"

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "window/fixed_style.h"
-#include "window/main_window.h"
 #include "population_csv.h"
 #include "user_actions.h"
+#include "window/fixed_style.h"
+#include "window/main_window.h"
 
 namespace {
 

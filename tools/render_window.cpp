@@ -35,12 +35,12 @@
 #include <cstdio>
 #include <optional>
 
-#include "window/fixed_style.h"
+#include "explain/help_window.h"
 #include "files/example_files.h"
 #include "files/example_links.h"
 #include "files/open_example.h"
-#include "explain/help_window.h"
 #include "text/language.h"
+#include "window/fixed_style.h"
 #include "window/main_window.h"
 
 namespace {

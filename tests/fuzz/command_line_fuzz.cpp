@@ -36,12 +36,12 @@
 #include <utility>
 #include <vector>
 
-#include "start/command_line.h"
-#include "start/headless_export.h"
 #include "example_file.h"
 #include "files/example_files.h"
 #include "fuzz_checks.h"
 #include "population_csv.h"
+#include "start/command_line.h"
+#include "start/headless_export.h"
 
 namespace {
 

@@ -31,11 +31,11 @@
 #include <thread>
 #include <vector>
 
+#include "explain/help/tooltip_texts.h"
 #include "files/open_example.h"
 #include "fresh_window.h"
-#include "explain/help/tooltip_texts.h"
-#include "window/main_window.h"
 #include "population_csv.h"
+#include "window/main_window.h"
 #include "window_oracle.h"
 #include "x11_session.h"
 

@@ -11,11 +11,11 @@
 #include <functional>
 #include <memory>
 
-#include "text/format_fixed.h"
-#include "window/main_window.h"
 #include "model_state.h"
 #include "program_start.h"
 #include "random_source.h"
+#include "text/format_fixed.h"
+#include "window/main_window.h"
 
 // The program started afresh in `form`: the window it held gone, the model
 // and the generator at their program-start state, a new window created,

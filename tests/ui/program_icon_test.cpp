@@ -6,8 +6,8 @@
 
 #include <cstdlib>
 
-#include "window/colours.h"
 #include "program_icon.h"
+#include "window/colours.h"
 
 namespace {
 

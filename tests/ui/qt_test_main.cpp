@@ -18,8 +18,8 @@
 #include <optional>
 #include <string>
 
-#include "window/fixed_style.h"
 #include "text/format_fixed.h"
+#include "window/fixed_style.h"
 
 namespace {
 

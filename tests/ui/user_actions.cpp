@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "window/main_window.h"
 #include "window/filter_buttons.h"
+#include "window/main_window.h"
 
 std::array<TScrollBar*, 3> UserAction::ScrollBars(const TForm1& form) { return {form.aBar, form.dBar, form.pBar}; }
 

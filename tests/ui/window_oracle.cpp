@@ -11,10 +11,10 @@
 #include <cstdio>
 #include <string>
 
-#include "window/main_window.h"
 #include "model_state.h"
 #include "qstring_in_tests.h"
 #include "random_source.h"
+#include "window/main_window.h"
 
 // Every figure below is worked out afresh from the formulas, in long double,
 // which in every build that runs the window's tests is the x87's 80-bit

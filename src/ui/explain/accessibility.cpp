@@ -10,10 +10,10 @@
 #include <initializer_list>
 #include <optional>
 
-#include "window/controls/scroll_bar.h"
-#include "window/controls/track_bar.h"
 #include "explain/bar_reading.h"
 #include "explain/explanation_text.h"
+#include "window/controls/scroll_bar.h"
+#include "window/controls/track_bar.h"
 #include "window/main_window.h"
 
 namespace {

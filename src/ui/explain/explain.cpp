@@ -16,9 +16,9 @@
 #include "explain/help/tooltip_texts.h"
 #include "explain/help/whats_this_texts.h"
 #include "explain/help_window.h"
-#include "window/main_window.h"
 #include "window/filter_buttons.h"
 #include "window/histogram_bars.h"
+#include "window/main_window.h"
 
 Q_LOGGING_CATEGORY(TooltipLog, "tarnwick.tooltips", QtWarningMsg)
 

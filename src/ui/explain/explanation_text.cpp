@@ -7,17 +7,17 @@
 
 #include "bar_encoding.h"
 #include "breeding_values.h"
-#include "text/format_fixed.h"
 #include "explain/bar_reading.h"
 #include "explain/help/text_numbers.h"
 #include "explain/help/tooltip_texts.h"
 #include "histogram.h"
 #include "locus_values.h"
-#include "text/model_texts.h"
-#include "text/value_box_format.h"
 #include "names.h"
 #include "sample_theory.h"
 #include "simulation.h"
+#include "text/format_fixed.h"
+#include "text/model_texts.h"
+#include "text/value_box_format.h"
 
 namespace {
 

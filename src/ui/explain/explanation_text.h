@@ -1,9 +1,8 @@
 #pragma once
 // What the window's explanations say, built from the model and the number
 // format when they are asked for: the tooltips of the value boxes, the bars,
-// the gene list, the filter buttons, the plot and the histogram; what a
-// and the summaries of the plot and the histogram that a screen reader
-// reads. Nothing here reads or shows a widget: what only the window
+// the gene list, the filter buttons, the plot and the histogram, and the
+// summaries of the plot and the histogram that a screen reader reads. Nothing here reads or shows a widget: what only the window
 // knows (the current gene, a bar's position, a box's text, the histogram's
 // scale) its caller passes in. Every fixed text goes through the translator.
 //

@@ -11,16 +11,16 @@
 #include <QMenu>
 #include <QPointer>
 
-#include "platform/browser_page.h"
-#include "window/controls/value_box.h"
+#include "explain/help_window.h"
 #include "files/error_box.h"
 #include "files/example_files.h"
 #include "files/example_links.h"
 #include "files/file_dialog_settings.h"
-#include "explain/help_window.h"
-#include "window/main_window.h"
 #include "files/open_example.h"
+#include "platform/browser_page.h"
 #include "population_csv.h"
+#include "window/controls/value_box.h"
+#include "window/main_window.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #endif
 
 #include "files/export.h"
-#include "window/main_window.h"
 #include "text/model_texts.h"
+#include "window/main_window.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QUrl>
 #include <string_view>
 
-#include "platform/browser_page.h"
 #include "example_link.h"
-#include "window/main_window.h"
+#include "platform/browser_page.h"
 #include "text/model_texts.h"
+#include "window/main_window.h"
 
 namespace {
 

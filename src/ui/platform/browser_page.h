@@ -8,10 +8,10 @@
 // browser (browser_page.cpp). Elsewhere they are named only in branches
 // that `if constexpr (InBrowser)` discards, which need no definition.
 
-#include <QStringList>
-#include <QtGlobal>
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <QtGlobal>
 #include <functional>
 #include <optional>
 #ifdef Q_OS_WASM

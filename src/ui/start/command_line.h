@@ -25,8 +25,6 @@
 
 #include <QString>
 
-class TForm1;
-
 struct CommandLine {
   enum class Run {
     Window,  // start the window, opening `example` if one is named

@@ -7,9 +7,9 @@
 
 #include "files/example_files.h"
 #include "files/export.h"
-#include "start/command_line.h"
 #include "platform/program_output.h"
 #include "population_csv.h"
+#include "start/command_line.h"
 #include "text/language.h"
 #include "window/fixed_style.h"
 #include "window/main_window.h"

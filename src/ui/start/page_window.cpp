@@ -12,13 +12,13 @@
 #include <string>
 #include <emscripten/bind.h>
 
-#include "platform/browser_page.h"
 #include "example_link.h"
 #include "explain/help_window.h"
+#include "files/open_example.h"
+#include "model_state.h"
+#include "platform/browser_page.h"
 #include "text/language.h"
 #include "window/main_window.h"
-#include "model_state.h"
-#include "files/open_example.h"
 
 using emscripten::val;
 
@@ -153,4 +153,3 @@ void ShowInPage(TForm1& window, const QString& example) {
   window.setGeometry(window.screen()->geometry());
   window.showFullScreen();
 }
-

@@ -1,8 +1,8 @@
 // DrawHistogram: the axis labels under the histogram and the 25 bars.
 
 #include "histogram.h"
-#include "window/main_window.h"
 #include "window/histogram_bars.h"
+#include "window/main_window.h"
 
 void TForm1::DrawHistogram() {
   const std::int32_t s = TrackBar1->Position();

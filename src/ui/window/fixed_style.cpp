@@ -1,12 +1,12 @@
 #include "window/fixed_style.h"
 
-#include "platform/bundled_fonts.h"
-
 #include <QApplication>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <optional>
+
+#include "platform/bundled_fonts.h"
 
 namespace {
 

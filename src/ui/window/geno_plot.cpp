@@ -2,9 +2,9 @@
 
 #include <QString>
 
-#include "window/colours.h"
 #include "locus_values.h"
 #include "names.h"
+#include "window/colours.h"
 
 namespace {
 

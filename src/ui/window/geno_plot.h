@@ -4,8 +4,8 @@
 
 #include <QColor>
 
-#include "window/canvas.h"
 #include "model_state.h"
+#include "window/canvas.h"
 
 // Paints the whole plot for a box of W x H pixels onto canvas, for locus L,
 // with btnFace as the background of the box and of the axis labels. Reads

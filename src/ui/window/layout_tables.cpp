@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "bar_encoding.h"
+#include "names.h"
+#include "text/model_texts.h"
 #include "window/colours.h"
 #include "window/filter_buttons.h"
 #include "window/histogram_bars.h"
-#include "text/model_texts.h"
-#include "names.h"
 
 namespace {
 

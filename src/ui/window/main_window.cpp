@@ -15,14 +15,14 @@
 #include <utility>
 
 #include "bar_encoding.h"
-#include "files/context_menu.h"
 #include "explain/explain.h"
-#include "text/format_fixed.h"
+#include "files/context_menu.h"
 #include "locus_values.h"
 #include "model_state.h"
 #include "random_source.h"
-#include "window/touch.h"
+#include "text/format_fixed.h"
 #include "window/filter_buttons.h"
+#include "window/touch.h"
 #include "window/window_layout.h"
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {

@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 
+#include "example_file.h"
+#include "model_state.h"
 #include "window/controls/bevel.h"
 #include "window/controls/label.h"
 #include "window/controls/list_box.h"
@@ -21,9 +23,7 @@
 #include "window/controls/shape.h"
 #include "window/controls/track_bar.h"
 #include "window/controls/value_box.h"
-#include "example_file.h"
 #include "window/exported_window.h"
-#include "model_state.h"
 
 class QScrollArea;
 struct BarEncoding;

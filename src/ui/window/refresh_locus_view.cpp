@@ -6,9 +6,9 @@
 #include <initializer_list>
 
 #include "bar_encoding.h"
+#include "locus_values.h"
 #include "text/value_box_format.h"
 #include "window/geno_plot.h"
-#include "locus_values.h"
 #include "window/main_window.h"
 
 namespace {

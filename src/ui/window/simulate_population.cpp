@@ -5,10 +5,10 @@
 #include <limits>
 #include <utility>
 
-#include "text/value_box_format.h"
 #include "locus_values.h"
-#include "window/main_window.h"
 #include "simulation.h"
+#include "text/value_box_format.h"
+#include "window/main_window.h"
 
 void TForm1::SimulatePopulation() {
   // An example starts the count anywhere up to LastPopulation, far below

@@ -16,9 +16,9 @@
 #include <qpa/qwindowsysteminterface.h>
 #include <private/qhighdpiscaling_p.h>
 
+#include "explain/explain.h"
 #include "files/context_menu.h"
 #include "window/controls/value_box.h"
-#include "explain/explain.h"
 #include "window/main_window.h"
 
 namespace {

@@ -17,9 +17,9 @@
 
 #include "files/example_files.h"
 #include "fresh_window.h"
-#include "window/main_window.h"
 #include "model_state.h"
 #include "random_source.h"
+#include "window/main_window.h"
 
 namespace {
 

@@ -33,19 +33,19 @@
 #include <vector>
 
 #include "explain/explain.h"
+#include "explain/help_window.h"
 #include "extended_in_tests.h"
 #include "fresh_window.h"
-#include "explain/help_window.h"
 #include "histogram.h"
-#include "window/main_window.h"
 #include "marking_translator.h"
 #include "menu_action.h"
 #include "model_state.h"
 #include "qstring_in_tests.h"
 #include "random_source.h"
+#include "text/language.h"
 #include "window/filter_buttons.h"
 #include "window/histogram_bars.h"
-#include "text/language.h"
+#include "window/main_window.h"
 #include "window/window_layout.h"
 
 namespace {

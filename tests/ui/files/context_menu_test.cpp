@@ -22,20 +22,20 @@
 #include <windows.h>
 #endif
 
-#include "files/context_menu.h"
-#include "files/open_example.h"
 #include "dialog_answers.h"
+#include "explain/help_window.h"
+#include "files/context_menu.h"
 #include "files/example_files.h"
 #include "files/export.h"
+#include "files/open_example.h"
 #include "fresh_window.h"
-#include "explain/help_window.h"
-#include "window/main_window.h"
 #include "marking_translator.h"
 #include "menu_action.h"
 #include "model_state.h"
 #include "population_csv.h"
 #include "qstring_in_tests.h"
 #include "random_source.h"
+#include "window/main_window.h"
 
 namespace {
 

@@ -31,23 +31,23 @@
 #endif
 
 #include "bar_encoding.h"
-#include "start/command_line.h"
-#include "files/context_menu.h"
 #include "dialog_answers.h"
-#include "files/example_files.h"
 #include "example_link.h"
+#include "files/context_menu.h"
+#include "files/example_files.h"
 #include "files/example_links.h"
-#include "files/open_example.h"
 #include "files/export.h"
-#include "population_csv.h"
+#include "files/open_example.h"
 #include "fresh_window.h"
-#include "window/main_window.h"
 #include "marking_translator.h"
 #include "menu_action.h"
 #include "model_state.h"
+#include "population_csv.h"
 #include "qstring_in_tests.h"
 #include "random_source.h"
+#include "start/command_line.h"
 #include "user_actions.h"
+#include "window/main_window.h"
 
 namespace {
 

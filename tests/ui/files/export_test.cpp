@@ -17,17 +17,17 @@
 #include <optional>
 #include <string>
 
-#include "files/context_menu.h"
 #include "dialog_answers.h"
+#include "files/context_menu.h"
 #include "files/export.h"
-#include "text/format_fixed.h"
-#include "window/geno_plot.h"
 #include "fresh_window.h"
-#include "window/main_window.h"
 #include "marking_translator.h"
 #include "model_state.h"
 #include "program_start.h"
 #include "saved_files.h"
+#include "text/format_fixed.h"
+#include "window/geno_plot.h"
+#include "window/main_window.h"
 
 namespace {
 

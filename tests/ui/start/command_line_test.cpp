@@ -19,16 +19,16 @@
 #include <unistd.h>
 #endif
 
-#include "start/command_line.h"
 #include "files/example_files.h"
 #include "files/export.h"
-#include "population_csv.h"
 #include "fresh_window.h"
-#include "window/main_window.h"
-#include "text/language.h"
 #include "marking_translator.h"
+#include "population_csv.h"
 #include "qstring_in_tests.h"
+#include "start/command_line.h"
+#include "text/language.h"
 #include "user_actions.h"
+#include "window/main_window.h"
 
 namespace {
 

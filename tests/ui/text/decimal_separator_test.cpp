@@ -16,10 +16,10 @@
 #endif
 
 #include "files/export.h"
-#include "text/format_fixed.h"
 #include "fresh_window.h"
-#include "window/main_window.h"
 #include "qstring_in_tests.h"
+#include "text/format_fixed.h"
+#include "window/main_window.h"
 
 namespace {
 

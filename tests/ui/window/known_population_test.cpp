@@ -15,10 +15,10 @@
 #include <sstream>
 #include <string>
 
-#include "fresh_window.h"
-#include "window/main_window.h"
 #include "files/open_example.h"
+#include "fresh_window.h"
 #include "population_csv.h"
+#include "window/main_window.h"
 
 namespace {
 

@@ -24,13 +24,13 @@
 
 #include "fresh_window.h"
 #include "histogram.h"
-#include "window/main_window.h"
 #include "menu_action.h"
 #include "population_csv.h"
 #include "qstring_in_tests.h"
 #include "slider_parts.h"
 #include "window/filter_buttons.h"
 #include "window/histogram_bars.h"
+#include "window/main_window.h"
 
 namespace {
 

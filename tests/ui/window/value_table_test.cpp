@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "text/format_fixed.h"
 #include "fresh_window.h"
-#include "window/main_window.h"
 #include "model_state.h"
 #include "random_source.h"
+#include "text/format_fixed.h"
+#include "window/main_window.h"
 
 namespace {
 

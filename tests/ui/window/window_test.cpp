@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "fresh_window.h"
-#include "window/main_window.h"
 #include "program_start.h"
 #include "qstring_in_tests.h"
 #include "random_source.h"
 #include "user_actions.h"
 #include "window/filter_buttons.h"
+#include "window/main_window.h"
 #include "window_oracle.h"
 
 namespace {

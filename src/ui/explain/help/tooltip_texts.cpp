@@ -1,4 +1,4 @@
-#include "tooltip_texts.h"
+#include "explain/help/tooltip_texts.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "whats_this_texts.h"
+#include "explain/help/whats_this_texts.h"
 
 #include <QCoreApplication>
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "slider_parts.h"
 #include "window/controls/bevel.h"
 #include "window/controls/label.h"
 #include "window/controls/list_box.h"
@@ -25,7 +26,6 @@
 #include "window/controls/shape.h"
 #include "window/controls/track_bar.h"
 #include "window/controls/value_box.h"
-#include "slider_parts.h"
 
 namespace {
 
