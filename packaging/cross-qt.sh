@@ -72,6 +72,7 @@ if [ ${#patches[@]} -gt 0 ]; then
     changed_files() { sed -n 's|^+++ [^/]*/\([^[:space:]]*\).*|\1|p' "$@"; }
     previous=$(changed_files "$patched.patches" 2>/dev/null || true)
     rm -rf "$patched" "$patched.applied"
+    mkdir -p "$work"
     cp -a "$srcdir" "$patched"
     for p in "${patches[@]}"; do
       echo "Qt source patched with $(basename "$p")"
