@@ -48,7 +48,7 @@ class SoftExtended {
   // significand * 2^exponent, rounded once where it does not fit.
   static constexpr SoftExtended Scaled(std::uint64_t significand, int exponent) {
     if (significand == 0) return FromBits(0, 0);
-    return RoundPack(false, exponent + 63, static_cast<U128>(significand) << 64);
+    return RoundPack(false, exponent + 63, {significand, 0});
   }
 
   explicit constexpr operator float() const {
@@ -105,11 +105,25 @@ class SoftExtended {
     if (x.IsNan()) return Quiet(x);
     if (x.IsZero() || IsInfinite(x)) return x;
     const Unpacked u = Unpack(x);
-    return RoundPack(u.negative, u.exponent + n, static_cast<U128>(u.significand) << 64);
+    return RoundPack(u.negative, u.exponent + n, {u.significand, 0});
   }
 
  private:
+  // Division and the square root take their exact quotients and roots in
+  // the compiler's 128-bit integers.
   using U128 = unsigned __int128;
+
+  // The intermediate results of the other operations: a 128-bit number as
+  // two halves, with the few operations they need written in 64-bit
+  // arithmetic. Where there are no 128-bit registers, WebAssembly among
+  // them, every shift and product of a U128 is a call to a library routine,
+  // and a browser draws each population with some hundred thousand of these
+  // operations. The helpers below are inlined into the operations for the
+  // same reason: a call passes its arguments through memory there.
+  struct Wide {
+    std::uint64_t hi;
+    std::uint64_t lo;
+  };
   static constexpr std::uint16_t SignBit = 0x8000;
   static constexpr std::uint16_t ExponentMask = 0x7fff;
   static constexpr int Bias = 16383;
@@ -130,6 +144,8 @@ class SoftExtended {
 
   constexpr bool IsNan() const { return (se_ & ExponentMask) == ExponentMask && sig_ != IntegerBit; }
   constexpr bool IsZero() const { return sig_ == 0; }
+  // Neither zero, subnormal, infinite nor a NaN: stored as it unpacks.
+  constexpr bool IsNormal() const { return static_cast<unsigned>((se_ & ExponentMask) - 1) < ExponentMask - 1u; }
   constexpr bool IsFinite() const { return (se_ & ExponentMask) != ExponentMask; }
   constexpr bool Negative() const { return (se_ & SignBit) != 0; }
 
@@ -152,7 +168,10 @@ class SoftExtended {
     return Quiet(a.Negative() ? b : a);
   }
 
-  static constexpr Unpacked Unpack(SoftExtended x) {
+  [[gnu::always_inline]] static constexpr Unpacked UnpackNormal(SoftExtended x) {
+    return {x.Negative(), (x.se_ & ExponentMask) - Bias, x.sig_};
+  }
+  [[gnu::always_inline]] static constexpr Unpacked Unpack(SoftExtended x) {
     const int field = x.se_ & ExponentMask;
     if (field != 0) return {x.Negative(), field - Bias, x.sig_};
     const int shift = std::countl_zero(x.sig_);
@@ -166,30 +185,51 @@ class SoftExtended {
                     magnitude << shift);
   }
 
-  static constexpr int LeadingZeros(U128 m) {
-    const auto hi = static_cast<std::uint64_t>(m >> 64);
-    return hi != 0 ? std::countl_zero(hi) : 64 + std::countl_zero(static_cast<std::uint64_t>(m));
+  [[gnu::always_inline]] static constexpr int LeadingZeros(Wide m) {
+    return m.hi != 0 ? std::countl_zero(m.hi) : 64 + std::countl_zero(m.lo);
+  }
+
+  // m shifted left by 0 to 127 bits.
+  [[gnu::always_inline]] static constexpr Wide ShiftLeft(Wide m, int shift) {
+    if (shift == 0) return m;
+    if (shift >= 64) return {m.lo << (shift - 64), 0};
+    return {(m.hi << shift) | (m.lo >> (64 - shift)), m.lo << shift};
   }
 
   // m shifted right, any bit shifted out kept in the lowest bit.
-  static constexpr U128 ShiftRightJamming(U128 m, int shift) {
+  [[gnu::always_inline]] static constexpr Wide ShiftRightJamming(Wide m, int shift) {
     if (shift <= 0) return m;
-    if (shift >= 128) return m != 0;
-    return (m >> shift) | ((m << (128 - shift)) != 0);
+    if (shift >= 128) return {0, (m.hi | m.lo) != 0};
+    if (shift == 64) return {0, m.hi | (m.lo != 0)};
+    if (shift > 64) {
+      const int s = shift - 64;
+      return {0, (m.hi >> s) | (((m.hi << (64 - s)) | m.lo) != 0)};
+    }
+    return {m.hi >> shift, (m.hi << (64 - shift)) | (m.lo >> shift) | ((m.lo << (64 - shift)) != 0)};
+  }
+
+  // The exact product of two 64-bit numbers, from four of 32 bits.
+  [[gnu::always_inline]] static constexpr Wide Product(std::uint64_t a, std::uint64_t b) {
+    const std::uint64_t aLo = a & 0xFFFFFFFFu, aHi = a >> 32;
+    const std::uint64_t bLo = b & 0xFFFFFFFFu, bHi = b >> 32;
+    const std::uint64_t low = aLo * bLo;
+    const std::uint64_t cross1 = aHi * bLo + (low >> 32);  // below 2^64
+    const std::uint64_t cross2 = aLo * bHi + (cross1 & 0xFFFFFFFFu);
+    return {aHi * bHi + (cross1 >> 32) + (cross2 >> 32), (cross2 << 32) | (low & 0xFFFFFFFFu)};
   }
 
   // The value m * 2^(exponent - 127), m not zero, rounded to the format.
-  static constexpr SoftExtended RoundPack(bool negative, int exponent, U128 m) {
+  [[gnu::always_inline]] static constexpr SoftExtended RoundPack(bool negative, int exponent, Wide m) {
     const int shift = LeadingZeros(m);
-    m <<= shift;
+    m = ShiftLeft(m, shift);
     exponent -= shift;
     int field = exponent + Bias;
     if (field <= 0) {
       m = ShiftRightJamming(m, 1 - field);
       field = 0;
     }
-    auto hi = static_cast<std::uint64_t>(m >> 64);
-    const auto lo = static_cast<std::uint64_t>(m);
+    std::uint64_t hi = m.hi;
+    const std::uint64_t lo = m.lo;
     if (lo > Half || (lo == Half && (hi & 1) != 0)) {
       if (++hi == 0) {
         hi = IntegerBit;
@@ -203,6 +243,8 @@ class SoftExtended {
   }
 
   static constexpr SoftExtended Add(SoftExtended a, SoftExtended b, bool subtract) {
+    if (a.IsNormal() && b.IsNormal())
+      return AddUnpacked(UnpackNormal(a), {b.Negative() != subtract, (b.se_ & ExponentMask) - Bias, b.sig_});
     if (a.IsNan() || b.IsNan()) return PropagateNan(a, b);
     if (subtract) b.se_ ^= SignBit;
     if (!a.IsFinite() || !b.IsFinite()) {
@@ -212,34 +254,43 @@ class SoftExtended {
     }
     if (b.IsZero()) return a.IsZero() ? Zero(a.Negative() && b.Negative()) : a;
     if (a.IsZero()) return b;
-    Unpacked x = Unpack(a), y = Unpack(b);
+    return AddUnpacked(Unpack(a), Unpack(b));
+  }
+
+  // x + y for finite values other than zero.
+  [[gnu::always_inline]] static constexpr SoftExtended AddUnpacked(Unpacked x, Unpacked y) {
     if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand)) {
       const Unpacked t = x;
       x = y;
       y = t;
     }
-    const U128 mx = static_cast<U128>(x.significand) << 64;
-    const U128 my = ShiftRightJamming(static_cast<U128>(y.significand) << 64, x.exponent - y.exponent);
+    // x's significand in the upper half, y's aligned below it.
+    const Wide my = ShiftRightJamming({y.significand, 0}, x.exponent - y.exponent);
     if (x.negative == y.negative) {
-      const U128 sum = mx + my;
-      if (sum < mx) return RoundPack(x.negative, x.exponent + 1, (sum >> 1) | (sum & 1) | (U128{1} << 127));
-      return RoundPack(x.negative, x.exponent, sum);
+      const std::uint64_t hi = x.significand + my.hi;
+      if (hi < x.significand)  // carried out: one place to the right
+        return RoundPack(x.negative, x.exponent + 1,
+                         {(hi >> 1) | IntegerBit, (hi << 63) | (my.lo >> 1) | (my.lo & 1)});
+      return RoundPack(x.negative, x.exponent, {hi, my.lo});
     }
-    const U128 difference = mx - my;
-    if (difference == 0) return Zero(false);
+    const Wide difference = {x.significand - my.hi - (my.lo != 0 ? 1 : 0), 0 - my.lo};
+    if ((difference.hi | difference.lo) == 0) return Zero(false);
     return RoundPack(x.negative, x.exponent, difference);
   }
 
   static constexpr SoftExtended Multiply(SoftExtended a, SoftExtended b) {
-    if (a.IsNan() || b.IsNan()) return PropagateNan(a, b);
     const bool negative = a.Negative() != b.Negative();
+    if (a.IsNormal() && b.IsNormal())
+      return RoundPack(negative, (a.se_ & ExponentMask) + (b.se_ & ExponentMask) - 2 * Bias + 1,
+                       Product(a.sig_, b.sig_));
+    if (a.IsNan() || b.IsNan()) return PropagateNan(a, b);
     if (!a.IsFinite() || !b.IsFinite()) {
       if (a.IsZero() || b.IsZero()) return Indefinite();
       return Infinity(negative);
     }
     if (a.IsZero() || b.IsZero()) return Zero(negative);
     const Unpacked x = Unpack(a), y = Unpack(b);
-    return RoundPack(negative, x.exponent + y.exponent + 1, static_cast<U128>(x.significand) * y.significand);
+    return RoundPack(negative, x.exponent + y.exponent + 1, Product(x.significand, y.significand));
   }
 
   // The rounding information of a quotient or root that an exact remainder
@@ -264,8 +315,8 @@ class SoftExtended {
     const auto remainder = static_cast<std::uint64_t>(numerator - static_cast<U128>(quotient) * y.significand);
     const std::uint64_t rest = y.significand - remainder;
     const int compared = remainder < rest ? -1 : remainder == rest ? 0 : 1;
-    const U128 m = (static_cast<U128>(quotient) << 64) | RoundingBits(compared, remainder == 0);
-    return RoundPack(negative, x.exponent - y.exponent - (shiftLess ? 0 : 1), m);
+    return RoundPack(negative, x.exponent - y.exponent - (shiftLess ? 0 : 1),
+                     {quotient, RoundingBits(compared, remainder == 0)});
   }
 
   // floor(sqrt(n)) of a 64-bit n.
@@ -297,8 +348,8 @@ class SoftExtended {
     while (r * r > n) --r;
     const U128 remainder = n - r * r;
     // sqrt(n) lies above r + 1/2 exactly when the remainder exceeds r.
-    const U128 m = (r << 64) | RoundingBits(remainder > r ? 1 : -1, remainder == 0);
-    return RoundPack(false, k + 63, m);
+    return RoundPack(false, k + 63,
+                     {static_cast<std::uint64_t>(r), RoundingBits(remainder > r ? 1 : -1, remainder == 0)});
   }
 
   static constexpr SoftExtended NearestIntegerOf(SoftExtended x) {
@@ -365,9 +416,9 @@ class SoftExtended {
     const Unpacked u = Unpack(*this);
     int field = u.exponent + BinaryBias;
     const int shift = (63 - FractionBits) + (field < 1 ? 1 - field : 0);
-    const U128 m = ShiftRightJamming(static_cast<U128>(u.significand) << 64, shift);
-    auto hi = static_cast<std::uint64_t>(m >> 64);
-    const auto lo = static_cast<std::uint64_t>(m);
+    const Wide m = ShiftRightJamming({u.significand, 0}, shift);
+    std::uint64_t hi = m.hi;
+    const std::uint64_t lo = m.lo;
     if (lo > Half || (lo == Half && (hi & 1) != 0)) ++hi;
     if (field < 1) {
       field = (hi >> FractionBits) != 0 ? 1 : 0;
@@ -383,8 +434,9 @@ class SoftExtended {
     if (a.IsNan() || b.IsNan()) return false;
     if (a.IsZero() && b.IsZero()) return false;
     if (a.Negative() != b.Negative()) return a.Negative();
-    const U128 ka = (static_cast<U128>(a.se_ & ExponentMask) << 64) | a.sig_;
-    const U128 kb = (static_cast<U128>(b.se_ & ExponentMask) << 64) | b.sig_;
-    return a.Negative() ? kb < ka : ka < kb;
+    const int ea = a.se_ & ExponentMask, eb = b.se_ & ExponentMask;
+    const bool magnitudeLess = ea < eb || (ea == eb && a.sig_ < b.sig_);
+    const bool magnitudeGreater = ea > eb || (ea == eb && a.sig_ > b.sig_);
+    return a.Negative() ? magnitudeGreater : magnitudeLess;
   }
 };
