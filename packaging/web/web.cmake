@@ -17,6 +17,12 @@ add_link_options(-fexceptions "SHELL:-s DISABLE_EXCEPTION_CATCHING=0" "SHELL:-s 
 # the program's own code is compiled with): 0.7 MB smaller, a scroll-bar
 # step no slower. -Oz is 0.1 MB smaller still, but made a step slower.
 add_link_options(-Os)
+# For a profile of the page (tests/web/profile.mjs): the program's
+# functions keep their names in the wasm, which makes it larger.
+option(TARNWICK_WEB_PROFILING "Link the page's program with its functions' names" OFF)
+if(TARNWICK_WEB_PROFILING)
+  add_link_options(--profiling-funcs)
+endif()
 # No asyncify (-sASYNCIFY), which Qt's nested event loops need
 # (QDialog::exec): in the browser the program's message boxes do not wait,
 # and the browser has file dialogs of its own. It would cost 44% more code

@@ -411,7 +411,7 @@ const tests = [
     const expected = [];
     for (const act of ONE_TO_ONE) {
       await act(reference.window);
-      expected.push(await reference.page.evaluate(() => location.hash));
+      expected.push(new URL(await reference.window.address()).hash);
     }
     const { width, height } = layout.client;
     const results = [];
@@ -466,7 +466,7 @@ const tests = [
       for (const [k, [what, name, act]] of LANDING.entries()) {
         await scrollToControl(window, name);
         await act(window);
-        const hash = await page.evaluate(() => location.hash);
+        const hash = new URL(await window.address()).hash;
         check(hash === expected[k], `${at} ${what} gives the window ${hash}, where the same click at one page pixel ` +
           `to a screen pixel gives ${expected[k]}`);
       }
@@ -759,7 +759,7 @@ const tests = [
     const { page, window } = await openWindow(context, `#${GOOD_LINK}`);
     const pixels = expectSameWindow('link-good', desktop.render('example-good', 'example', goodFile), await window.screenshot());
     // The address still holds the link, in the form the program writes.
-    const hash = await page.evaluate(() => location.hash);
+    const hash = new URL(await window.address()).hash;
     check(hash === `#${GOOD_LINK}`, `the address's link became ${hash}`);
     await chooseFromContextMenu(window, 'GenoBox', menuItems, SAVE_POPULATION);
     const csv = desktop.populationOfExample(goodFile);
@@ -770,7 +770,7 @@ const tests = [
   ['the address follows the window without steps of history, and opens that window in a new tab and on the desktop', async (context) => {
     const first = await openWindow(context);
     const { page, window } = first;
-    const address = () => page.evaluate(() => location.href);
+    const address = () => window.address();
     const historyLength = await page.evaluate(() => history.length);
     // Clicks on a bar's arrow, on the scale bar's groove, on a filter and
     // on the other gene; the address changes with each. (Clicks, not keys:
@@ -815,11 +815,40 @@ const tests = [
       await w.click('dBar', { at: rightArrow('dBar') });
       const image = await w.screenshot();
       check(!image.data.equals(here.data), 'a click on d\'s bar changed nothing in the window');
-      after.push({ image, hash: await w.page.evaluate(() => location.hash) });
+      after.push({ image, hash: new URL(await w.address()).hash });
     }
     expectSameWindow('link-next', after[0].image, after[1].image);
     check(after[0].hash === after[1].hash, `after the same click the addresses differ: ${after[0].hash} and ${after[1].hash}`);
     return `${last.slice(last.indexOf('#'))}; the desktop's window from it: ${desktopPixels}; the history ${historyNow} steps`;
+  }],
+
+  ['after quick changes the address holds the last one, and it is there at once when the tab is left', async (context) => {
+    const { page, window } = await openWindow(context);
+    const other = await newPage(context.browser, context.server.url.replace(/\/$/, ''));
+    context.pages.push(other);
+    await page.bringToFront();
+    // Keys held down on a bar: the address follows once the window rests.
+    // Then the focus back on the gene list, on the line already chosen, as
+    // a window opened from a link has it.
+    await window.focus('aBar');
+    for (let i = 0; i < 12; ++i) await page.keyboard.press('ArrowRight');
+    await window.click('Gene', { at: { x: 40, y: 6 } });
+    const rested = await window.address();
+    const pixels = expectSameWindow('quick-changes-link', desktop.render('quick-changes-link', 'example', rested),
+      await window.screenshot());
+    // The other gene chosen with a key, and another tab to the front
+    // straight away: the address the first tab leaves behind is already
+    // the new window's.
+    await page.keyboard.press('ArrowDown');
+    await afterFrames(page, 1);
+    const waiting = await page.evaluate(() => tarnwick.addressPending);
+    await other.page.bringToFront();
+    const left = await page.evaluate(() => location.href);
+    check(left !== rested, `the tab was left with the address of the window before its last change: ${left}`);
+    await page.bringToFront();
+    expectSameWindow('left-tab-link', desktop.render('left-tab-link', 'example', left), await window.screenshot());
+    return `${pixels}; left ${waiting ? 'before the address was written' : 'after the address was written'}, ` +
+      `with ${left.slice(left.indexOf('#'))}`;
   }],
 
   ['a link given to the open page after # opens in its window', async (context) => {

@@ -97,6 +97,14 @@ export class PageWindow {
     await this.press(key, times);
   }
 
+  // The page's address once it has caught up with the window: the page
+  // writes it when the window has rested for a moment.
+  async address() {
+    const written = await poll(() => this.page.evaluate(() => ({ ok: !tarnwick.addressPending })), 5000, 50);
+    if (!written.ok) throw new Error('the page did not write its address within 5 s of the window\'s last change');
+    return this.page.evaluate(() => location.href);
+  }
+
   // The window's pixels now.
   async screenshot() {
     await afterFrames(this.page);
