@@ -248,11 +248,18 @@ test-web-browser: build web web-browser-deps
 
 # The page's time to its first paint and one scroll-bar step through the
 # whole refresh cycle, against the desktop's same two in this run, and the
-# page's download size raw and gzipped.
-bench-web: build web web-browser-deps
+# page's download size raw and gzipped; then the model's benchmark built
+# for WebAssembly (Google Benchmark from Debian's source), under Node.
+WEB_BENCH := build-web-bench
+bench-web: build web web-browser-deps web-suites-deps
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./bench/bench_window \
 	  --benchmark_filter='StartUpToFirstPaint|ScrollBarChangeWholeCycle' $(BENCH_FLAGS)
 	node tests/web/bench.mjs --page $(WEB_PAGE) --source .
+	$(WEB_ENV) cmake -S . -B $(WEB_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=$(WEB_TESTS_TOOLCHAIN) \
+	  -DTARNWICK_MODEL_ONLY=ON -DTARNWICK_BENCH=ON -DTARNWICK_NUMBER_FORMAT_TEST=OFF \
+	  -DTARNWICK_BENCHMARK_SOURCE=$$(packaging/windows/fetch-source.sh libbenchmark-dev $(HOME)/.cache/tarnwick/benchmark-source)
+	$(WEB_ENV) cmake --build $(WEB_BENCH) -j $(JOBS) --target bench_model
+	node --no-experimental-fetch $(WEB_BENCH)/bench/bench_model.js $(BENCH_FLAGS)
 
 # ---------------------------------------------------------------- Fuzzing
 # The example reader and the command line's file handling under clang's
@@ -362,4 +369,4 @@ bench-arm64: arm64-deps
 	  $(ARM64)/bench/bench_model $(BENCH_FLAGS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(SOFT) $(ARM64) $(WINDOWS) $(WEB_SUITES) $(WEB) $(FUZZ)
+	rm -rf $(BUILD) $(BUILD)-asan $(SOFT) $(ARM64) $(WINDOWS) $(WEB_SUITES) $(WEB) $(WEB_BENCH) $(FUZZ)
