@@ -20,10 +20,10 @@ import path from 'node:path';
 import { parseArgs } from 'node:util';
 import zlib from 'node:zlib';
 
-import { afterFrames, DEFAULT_CHROMIUM, newPage, startBrowser, waitForWindow } from './lib/browser.mjs';
+import { DEFAULT_CHROMIUM, newPage, startBrowser, waitForWindow } from './lib/browser.mjs';
 import { readLayout } from './lib/layout.mjs';
 import { startServer } from './lib/server.mjs';
-import { PageWindow } from './lib/window.mjs';
+import { atRest, readyForSteps, step } from './lib/steps.mjs';
 
 const { values: options } = parseArgs({
   options: {
@@ -155,19 +155,13 @@ async function firstPaintTimes(browser, server, loads) {
 // repaint). Returns {shown: [ms], handled: [ms]}.
 async function stepTimes(browser, server, steps) {
   const { page, shown } = await openPage(browser, server);
-  const window = new PageWindow(page, shown.windowRect, layout);
-  await window.click('Label8');
-  await window.focus('pBar');
-  // The pointer away from the window, so that nothing under it repaints.
-  await page.mouse.move(1, 1);
-  const quiet = () => afterFrames(page, 5);
-  await quiet();
+  await readyForSteps(page, shown.windowRect, layout);
   const shownTimes = [];
   const handledTimes = [];
   for (let i = 0; i < steps; ++i) {
     const mark = await page.evaluate(() => ({ keys: tarnwickBench.keyTimes.length, frames: tarnwickBench.frameEnds.length }));
-    await page.keyboard.press(i % 2 === 0 ? 'ArrowRight' : 'ArrowLeft');
-    await quiet();
+    await step(page, i);
+    await atRest(page);
     const { key, handled, frameEnds } = await page.evaluate((m) => ({
       key: tarnwickBench.keyTimes[m.keys],
       handled: tarnwickBench.handledTimes[m.keys],

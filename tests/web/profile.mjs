@@ -1,6 +1,6 @@
 // Where a scroll-bar step's time goes in the page: Chromium's own sampling
 // profile (the DevTools protocol's Profiler) of STEPS steps of the p scroll
-// bar, taken as bench.mjs takes them, printed as the functions that take the
+// bar, taken as bench.mjs takes them (lib/steps.mjs), printed as the functions that take the
 // most time per step, by their own time and by the time of what they call.
 // The program's functions have their names when it is linked with
 // --profiling-funcs (cmake -DTARNWICK_WEB_PROFILING=ON, then make web).
@@ -10,10 +10,10 @@
 import path from 'node:path';
 import { parseArgs } from 'node:util';
 
-import { afterFrames, DEFAULT_CHROMIUM, newPage, startBrowser, waitForWindow } from './lib/browser.mjs';
+import { DEFAULT_CHROMIUM, newPage, startBrowser, waitForWindow } from './lib/browser.mjs';
 import { readLayout } from './lib/layout.mjs';
 import { startServer } from './lib/server.mjs';
-import { PageWindow } from './lib/window.mjs';
+import { atRest, readyForSteps, step } from './lib/steps.mjs';
 
 const { values: options } = parseArgs({
   options: {
@@ -62,18 +62,14 @@ try {
   await page.goto(`${server.url}tarnwick.html`, { waitUntil: 'load' });
   const shown = await waitForWindow(page, 300000);
   if (shown.state !== 'shown') throw new Error(`the page failed: ${shown.error}`);
-  const window = new PageWindow(page, shown.windowRect, layout);
-  await window.click('Label8');
-  await window.focus('pBar');
-  await page.mouse.move(1, 1);
-  await afterFrames(page, 5);
+  await readyForSteps(page, shown.windowRect, layout);
   const cdp = await page.createCDPSession();
   await cdp.send('Profiler.enable');
   await cdp.send('Profiler.setSamplingInterval', { interval: 100 });
   await cdp.send('Profiler.start');
   for (let i = 0; i < steps; ++i) {
-    await page.keyboard.press(i % 2 === 0 ? 'ArrowRight' : 'ArrowLeft');
-    await afterFrames(page, 5);
+    await step(page, i);
+    await atRest(page);
   }
   const { profile } = await cdp.send('Profiler.stop');
   const { own, total } = times(profile);
