@@ -870,6 +870,29 @@ const tests = [
     return `the message at ${place.x},${place.y} as the desktop's, then a fresh window`;
   }],
 
+  ['a browser without WebGL is told so, and the program is not downloaded', async (context) => {
+    const { browser, close } = await startBrowser({ executablePath: options.chromium, args: ['--disable-3d-apis'] });
+    context.closeAfterTest.push(close);
+    const opened = await newPage(browser, context.server.url.replace(/\/$/, ''));
+    context.pages.push(opened);
+    const { page } = opened;
+    await page.goto(`${context.server.url}tarnwick.html`, { waitUntil: 'load' });
+    const state = await waitForWindow(page, loadTimeoutMs);
+    check(state.state === 'failed' && /WebGL/.test(state.error), `without WebGL the page's state is ${JSON.stringify(state)}`);
+    // Long enough for the whole program to come from this machine's server:
+    // the message stays, and none of it came.
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    const shown = await page.evaluate(() => ({
+      text: document.getElementById('loading-text').textContent,
+      received: performance.getEntriesByType('resource').filter((entry) => entry.name.endsWith('/tarnwick.wasm'))
+        .reduce((sum, entry) => sum + entry.encodedBodySize, 0),
+    }));
+    check(shown.text === state.error, `the page's message became "${shown.text}"`);
+    const { received } = shown;
+    check(received < 1e6, `the page went on downloading the program without WebGL: ${received} bytes`);
+    return `"${shown.text}"; ${received} bytes of the program downloaded`;
+  }],
+
   ['the browser\'s language and ?lang= show the window as the desktop shows it in that language', async (context) => {
     // The desktop's window in German and in French: their texts, and numbers
     // with a decimal comma.

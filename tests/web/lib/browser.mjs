@@ -17,7 +17,8 @@ export const VIEWPORT = { width: 1280, height: 900, deviceScaleFactor: 1 };
 // `language`, a code such as "de", starts the browser in that language: the
 // one its pages read in navigator.languages. (Chromium on Linux takes its
 // language from LANGUAGE and --lang, and headless from --accept-lang.)
-export async function startBrowser({ executablePath = DEFAULT_CHROMIUM, language } = {}) {
+// `args` are more of Chromium's switches.
+export async function startBrowser({ executablePath = DEFAULT_CHROMIUM, language, args = [] } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tarnwick-chromium-'));
   let browser;
   try {
@@ -42,6 +43,7 @@ export async function startBrowser({ executablePath = DEFAULT_CHROMIUM, language
         '--disable-default-apps',
         '--no-default-browser-check',
         ...(language ? [`--lang=${language}`, `--accept-lang=${language}`] : []),
+        ...args,
       ],
       ...(language ? { env: { ...process.env, LANGUAGE: language } } : {}),
     });
