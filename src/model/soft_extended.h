@@ -243,8 +243,11 @@ class SoftExtended {
   }
 
   static constexpr SoftExtended Add(SoftExtended a, SoftExtended b, bool subtract) {
-    if (a.IsNormal() && b.IsNormal())
-      return AddUnpacked(UnpackNormal(a), {b.Negative() != subtract, (b.se_ & ExponentMask) - Bias, b.sig_});
+    if (a.IsNormal() && b.IsNormal()) {
+      Unpacked y = UnpackNormal(b);
+      y.negative = y.negative != subtract;
+      return AddUnpacked(UnpackNormal(a), y);
+    }
     if (a.IsNan() || b.IsNan()) return PropagateNan(a, b);
     if (subtract) b.se_ ^= SignBit;
     if (!a.IsFinite() || !b.IsFinite()) {
@@ -281,8 +284,7 @@ class SoftExtended {
   static constexpr SoftExtended Multiply(SoftExtended a, SoftExtended b) {
     const bool negative = a.Negative() != b.Negative();
     if (a.IsNormal() && b.IsNormal())
-      return RoundPack(negative, (a.se_ & ExponentMask) + (b.se_ & ExponentMask) - 2 * Bias + 1,
-                       Product(a.sig_, b.sig_));
+      return RoundPack(negative, UnpackNormal(a).exponent + UnpackNormal(b).exponent + 1, Product(a.sig_, b.sig_));
     if (a.IsNan() || b.IsNan()) return PropagateNan(a, b);
     if (!a.IsFinite() || !b.IsFinite()) {
       if (a.IsZero() || b.IsZero()) return Indefinite();

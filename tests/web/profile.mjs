@@ -1,7 +1,8 @@
 // Where a scroll-bar step's time goes in the page: Chromium's own sampling
 // profile (the DevTools protocol's Profiler) of STEPS steps of the p scroll
-// bar, taken as bench.mjs takes them (lib/steps.mjs), printed as the functions that take the
-// most time per step, by their own time and by the time of what they call.
+// bar, taken as bench.mjs takes them (lib/steps.mjs), printed as the
+// functions that take the most time per step, by their own time and by the
+// time of what they call.
 // The program's functions have their names when it is linked with
 // --profiling-funcs (cmake -DTARNWICK_WEB_PROFILING=ON, then make web).
 //
