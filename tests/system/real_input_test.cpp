@@ -150,8 +150,8 @@ class ProgramOnX {
   std::string NewLog() { return program_.LogFrom(logOffset_); }
 
   // Waits until a window with this title shows or goes.
-  bool WaitForTitled(const std::string& title, bool shown) {
-    const auto deadline = Clock::now() + Patience;
+  bool WaitForTitled(const std::string& title, bool shown, Clock::duration patience = Patience) {
+    const auto deadline = Clock::now() + patience;
     while (Clock::now() < deadline) {
       if (x_.TitledWindows().count(title) == static_cast<std::size_t>(shown)) return true;
       Pause(20ms);
@@ -292,16 +292,20 @@ bool MenuOpen(XSession& x) {
 
 // Cancels every dialog and message box the program has open, as a person
 // would with Esc: every titled window other than the main and the help
-// window. False when one would not go.
+// window. False when one would not go. A dialog just mapped may not take
+// the focus or the key yet on a busy machine: each gets some time to go,
+// then Esc once more.
 bool CancelDialogs(ProgramOnX& run) {
   for (int round = 0; round < 10; ++round) {
     std::map<std::string, Window> windows = run.x_.TitledWindows();
     windows.erase(MainTitle);
     windows.erase(HelpTitle);
     if (windows.empty()) return true;
-    run.x_.Focus(windows.begin()->second);
+    const auto& [title, dialog] = *windows.begin();
+    run.x_.Focus(dialog);
     run.x_.Key(XK_Escape);
     if (!run.Answers()) return false;
+    run.WaitForTitled(title, false, 2s);
     run.x_.Focus(run.main_);
   }
   return false;
