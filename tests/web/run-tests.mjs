@@ -703,6 +703,42 @@ const tests = [
     return `the menu at ${menu.rect.x - window.rect.x},${menu.rect.y - window.rect.y} in the window, ${menu.rows.length} items; ${download}`;
   }],
 
+  ['on a touch screen a longer hold on each part of the window opens its menu, and a tap beside it closes it', async (context) => {
+    const { window } = await openWindow(context, '', context.browser, TOUCH_SCREEN);
+    const windowMenu = TOUCH_MENU.filter((item) => item !== "What's This?");
+    // A heading, a panel's face, the plot, a histogram's face, a scroll
+    // bar's thumb, a track bar, a filter button, and the window's face below
+    // the histogram; the menu has "What's This?" first where the control
+    // has a longer text. (A value box's menu begins with its own edit
+    // actions: the desktop's touch tests hold it to those.)
+    const places = [
+      ['Label8', { x: 10, y: 10 }, false],
+      ['Panel9', { x: 4, y: 148 }, false],
+      ['GenoBox', undefined, true],
+      ['Panel8', { x: 6, y: 40 }, true],
+      ['dBar', undefined, true],
+      ['proSpecVarBar', undefined, true],
+      ['gA12', undefined, true],
+      ['TrackBar1', { x: 128, y: -14 }, false],
+    ];
+    // Where a tap closes the menu: the first of these that it does not cover.
+    const beside = [['Label8', { x: 10, y: 10 }], ['TrackBar1', { x: 128, y: -14 }]];
+    const before = await window.screenshot();
+    const opened = [];
+    for (const [name, at, whatsThis] of places) {
+      const menu = await holdForMenu(name, window, whatsThis ? TOUCH_MENU : windowMenu, at);
+      const inside = (p) => p.x >= menu.rect.x && p.x < menu.rect.x + menu.rect.width &&
+        p.y >= menu.rect.y && p.y < menu.rect.y + menu.rect.height;
+      const [closeOn, closeAt] = beside.find(([other, point]) => !inside(window.pointOf(other, point)));
+      const p = window.pointOf(closeOn, closeAt);
+      await window.page.touchscreen.tap(p.x, p.y);
+      const closed = await poll(async () => ({ ok: (await window.screenshot()).data.equals(before.data) }), 5000);
+      check(closed.ok, `the menu of a hold on ${name} did not close at a tap on ${closeOn}, or the window changed`);
+      opened.push(`${name} (${menu.rows.length} items)`);
+    }
+    return `a menu on ${opened.join(', ')}, each closed by a tap beside it, the window as it was`;
+  }],
+
   ['on a touch screen What\'s This? in the menu of a longer hold shows the desktop\'s What\'s This text', async (context) => {
     const { window } = await openWindow(context, '', context.browser, TOUCH_SCREEN);
     const text = popupOver(desktop.render('whatsthis-pBar', 'whatsthis', 'pBar'), context.startup);
