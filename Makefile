@@ -250,11 +250,14 @@ test-web-browser: build web web-browser-deps
 # whole refresh cycle, against the desktop's same two in this run, and the
 # page's download size raw and gzipped; then the model's benchmark built
 # for WebAssembly (Google Benchmark from Debian's source), under Node.
+# WEB_PAGE_BEFORE=DIR, a page built earlier, is measured in the same run,
+# in turn with this one, and each of its figures printed beside this one's.
+WEB_PAGE_BEFORE ?=
 WEB_BENCH := build-web-bench
 bench-web: build web web-browser-deps web-suites-deps
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./bench/bench_window \
 	  --benchmark_filter='StartUpToFirstPaint|ScrollBarChangeWholeCycle' $(BENCH_FLAGS)
-	node tests/web/bench.mjs --page $(WEB_PAGE) --source .
+	node tests/web/bench.mjs --page $(WEB_PAGE) --source . $(if $(WEB_PAGE_BEFORE),--before $(WEB_PAGE_BEFORE))
 	$(WEB_ENV) cmake -S . -B $(WEB_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=$(WEB_TESTS_TOOLCHAIN) \
 	  -DTARNWICK_MODEL_ONLY=ON -DTARNWICK_BENCH=ON -DTARNWICK_NUMBER_FORMAT_TEST=OFF \
 	  -DTARNWICK_BENCHMARK_SOURCE=$$(packaging/windows/fetch-source.sh libbenchmark-dev $(HOME)/.cache/tarnwick/benchmark-source)

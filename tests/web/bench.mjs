@@ -1,7 +1,7 @@
 // The web page's speed and size in Debian's Chromium, headless (WebGL by the
 // CPU through SwiftShader, as on a machine without a graphics card):
 //
-//   node tests/web/bench.mjs --page DIR --source DIR [--loads 5] [--steps 50] [--chromium PATH]
+//   node tests/web/bench.mjs --page DIR --source DIR [--before DIR] [--loads 5] [--steps 50] [--chromium PATH]
 //
 // Prints medians of
 //   - page opened to first paint: tarnwick.firstPaint, which the page takes
@@ -12,6 +12,11 @@
 //   - one scroll-bar step through the whole refresh cycle (see stepTimes);
 // and the size of the page's files as downloaded: raw, gzip -9 and brotli
 // -q 11, and what the page took from the test's server.
+// With --before, a page built earlier (from an older tree or another Qt) is
+// measured in the same run, the two pages in turn: a load of one, then of
+// the other, and the steps in four blocks, before-now-now-before, so that a
+// change in the machine's load falls on both alike. Each figure is printed
+// beside the earlier page's, with their ratio.
 // The desktop's figures of the same run come from build/bench/bench_window
 // (make bench-web runs both).
 
@@ -29,16 +34,16 @@ const { values: options } = parseArgs({
   options: {
     page: { type: 'string' },
     source: { type: 'string' },
+    before: { type: 'string' },
     loads: { type: 'string', default: '5' },
     steps: { type: 'string', default: '50' },
     chromium: { type: 'string', default: DEFAULT_CHROMIUM },
   },
 });
 if (!options.page || !options.source) {
-  console.error('usage: node bench.mjs --page DIR --source DIR [--loads N] [--steps N] [--chromium PATH]');
+  console.error('usage: node bench.mjs --page DIR --source DIR [--before DIR] [--loads N] [--steps N] [--chromium PATH]');
   process.exit(2);
 }
-const pageDir = path.resolve(options.page);
 const layout = readLayout(path.resolve(options.source));
 const LOAD_TIMEOUT_MS = 300000;
 
@@ -68,7 +73,7 @@ function compressedSize(file, suffix, compress) {
   return fs.existsSync(stored) ? fs.statSync(stored).size : compress(fs.readFileSync(file)).length;
 }
 
-function downloadSize() {
+function downloadSize(pageDir) {
   const rows = pageFiles(pageDir).filter((file) => !COMPRESSED.test(file)).map((file) => ({
     file: path.relative(pageDir, file),
     raw: fs.statSync(file).size,
@@ -127,20 +132,16 @@ async function openPage(browser, server) {
   return { page, shown };
 }
 
-// The first paint of `loads` loads, and how the page's files came in the
-// first: the bytes that came over the connection, as the server encoded
-// them, for the page's files (resource timing's encodedBodySize).
-async function firstPaintTimes(browser, server, loads) {
-  const times = [];
-  let transferred;
-  for (let i = 0; i < loads; ++i) {
-    const { page, shown } = await openPage(browser, server);
-    times.push(shown.firstPaint);
-    transferred ??= await page.evaluate(() => [performance.getEntriesByType('navigation')[0],
-      ...performance.getEntriesByType('resource')].reduce((sum, entry) => sum + entry.encodedBodySize, 0));
-    await page.close();
-  }
-  return { times, transferred };
+// The first paint of one load (a new tab, nothing cached), and how the
+// page's files came in: the bytes that came over the connection, as the
+// server encoded them, for the page's files (resource timing's
+// encodedBodySize).
+async function firstPaint(browser, server) {
+  const { page, shown } = await openPage(browser, server);
+  const transferred = await page.evaluate(() => [performance.getEntriesByType('navigation')[0],
+    ...performance.getEntriesByType('resource')].reduce((sum, entry) => sum + entry.encodedBodySize, 0));
+  await page.close();
+  return { time: shown.firstPaint, transferred };
 }
 
 // One step of the p scroll bar, as bench_window's BM_ScrollBarChangeWholeCycle
@@ -177,26 +178,61 @@ async function stepTimes(browser, server, steps) {
 
 // ------------------------------------------------------------ the run
 
-const size = downloadSize();
-const server = await startServer([pageDir]);
+// A page under measure: its folder's files, its own server, and its
+// figures as they come in.
+async function pageUnderMeasure(dir) {
+  const pageDir = path.resolve(dir);
+  return { size: downloadSize(pageDir), server: await startServer([pageDir]), paints: [], shown: [], handled: [] };
+}
+
+const now = await pageUnderMeasure(options.page);
+const before = options.before === undefined ? undefined : await pageUnderMeasure(options.before);
+const pages = before ? [before, now] : [now];
 const { browser, close } = await startBrowser({ executablePath: options.chromium });
 try {
-  const { times: paints, transferred } = await firstPaintTimes(browser, server, Number(options.loads));
-  const steps = await stepTimes(browser, server, Number(options.steps));
+  for (let i = 0; i < Number(options.loads); ++i) {
+    for (const measured of pages) {
+      const { time, transferred } = await firstPaint(browser, measured.server);
+      measured.paints.push(time);
+      measured.transferred ??= transferred;
+    }
+  }
+  const steps = Number(options.steps);
+  const blocks = before
+    ? [[before, Math.ceil(steps / 2)], [now, Math.ceil(steps / 2)], [now, Math.floor(steps / 2)], [before, Math.floor(steps / 2)]]
+    : [[now, steps]];
+  for (const [measured, count] of blocks) {
+    if (count === 0) continue;
+    const { shown, handled } = await stepTimes(browser, measured.server, count);
+    measured.shown.push(...shown);
+    measured.handled.push(...handled);
+  }
+
   const ms = (v) => `${v.toFixed(1)} ms`;
-  console.log(`Browser: ${(await browser.version())}, headless, WebGL by SwiftShader`);
-  console.log(`page opened to first paint: median ${ms(median(paints))} of ${paints.length} loads (${paints.map((v) => v.toFixed(0)).join(', ')})`);
-  const range = (v) => `median ${ms(median(v))} of ${v.length} steps (min ${ms(Math.min(...v))}, max ${ms(Math.max(...v))})`;
-  console.log(`scroll-bar step, whole refresh cycle to the end of the frame that shows it: ${range(steps.shown)}`);
-  console.log(`scroll-bar step, the key handled (all but the repaint): ${range(steps.handled)}`);
-  const total = size.reduce((t, r) => ({ raw: t.raw + r.raw, gzip: t.gzip + r.gzip, brotli: t.brotli + r.brotli }),
-    { raw: 0, gzip: 0, brotli: 0 });
   const mb = (v) => `${(v / 1e6).toFixed(2)} MB`;
+  const total = (rows) => rows.reduce((t, r) => ({ raw: t.raw + r.raw, gzip: t.gzip + r.gzip, brotli: t.brotli + r.brotli }),
+    { raw: 0, gzip: 0, brotli: 0 });
   const sizes = (r) => `${mb(r.raw)} raw, ${mb(r.gzip)} gzip -9, ${mb(r.brotli)} brotli -q 11`;
-  console.log(`download: ${sizes(total)}, in ${size.length} files; the largest:`);
-  for (const row of size.slice(0, 4)) console.log(`  ${row.file}: ${sizes(row)}`);
-  console.log(`downloaded by the page from this test's server (which sends a file's .br or .gz where the browser takes it): ${mb(transferred)}`);
+  const ratio = (a, b) => `now/before ${(a / b).toFixed(2)}`;
+  // One figure of this page, then the earlier page's beside it.
+  const line = (name, figure, compare) => console.log(before
+    ? `${name}: ${figure(now)}; before: ${figure(before)}; ${compare}` : `${name}: ${figure(now)}`);
+  const loadTimes = (m) => `median ${ms(median(m.paints))} of ${m.paints.length} loads (${m.paints.map((v) => v.toFixed(0)).join(', ')})`;
+  const stepRange = (values) => `median ${ms(median(values))} of ${values.length} steps (min ${ms(Math.min(...values))}, max ${ms(Math.max(...values))})`;
+
+  console.log(`Browser: ${(await browser.version())}, headless, WebGL by SwiftShader`);
+  line('page opened to first paint', loadTimes, before && ratio(median(now.paints), median(before.paints)));
+  line('scroll-bar step, whole refresh cycle to the end of the frame that shows it', (m) => stepRange(m.shown),
+    before && ratio(median(now.shown), median(before.shown)));
+  line('scroll-bar step, the key handled (all but the repaint)', (m) => stepRange(m.handled),
+    before && ratio(median(now.handled), median(before.handled)));
+  line('download', (m) => `${sizes(total(m.size))}, in ${m.size.length} files`,
+    before && ratio(total(now.size).brotli, total(before.size).brotli) + ' (brotli)');
+  console.log('the largest files:');
+  for (const row of now.size.slice(0, 4)) console.log(`  ${row.file}: ${sizes(row)}`);
+  line('downloaded by the page from this test\'s server (which sends a file\'s .br or .gz where the browser takes it)',
+    (m) => mb(m.transferred), before && ratio(now.transferred, before.transferred));
 } finally {
   await close();
-  await server.close();
+  for (const measured of pages) await measured.server.close();
 }
