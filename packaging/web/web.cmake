@@ -35,13 +35,12 @@ find_program(TARNWICK_EMCC emcc REQUIRED)
 get_filename_component(emcc_bin ${TARNWICK_EMCC} DIRECTORY)
 get_filename_component(TARNWICK_HOST_PREFIX ${emcc_bin} DIRECTORY)
 
-# Qt for WebAssembly brings only DejaVu fonts: the program brings
-# Liberation Sans in its resources.
+# Qt for WebAssembly, as patched here (qt-patches/0005), has no fonts of
+# its own: the program brings Liberation Sans in its resources,
 include(${CMAKE_CURRENT_LIST_DIR}/../bundled-fonts.cmake)
-# The tooltips, menus and message boxes are in the desktop's font on Linux,
-# Debian's DejaVu Sans (browser_page.cpp). Qt's own copy of it for
-# WebAssembly is an older version, with other glyphs and no bold: the
-# program brings Debian's, regular and bold, from fonts-dejavu-core.
+# and the desktop's font on Linux, in which the tooltips, menus and message
+# boxes are (page_window.cpp) and which stands in for glyphs that a font
+# lacks: Debian's DejaVu Sans, regular and bold, from fonts-dejavu-core.
 find_path(TARNWICK_POPUP_FONT_DIR DejaVuSans.ttf PATHS ${TARNWICK_HOST_PREFIX}
           PATH_SUFFIXES share/fonts/truetype/dejavu NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 set(TARNWICK_POPUP_FONTS ${TARNWICK_POPUP_FONT_DIR}/DejaVuSans.ttf ${TARNWICK_POPUP_FONT_DIR}/DejaVuSans-Bold.ttf)

@@ -120,8 +120,8 @@ EMSCRIPTEN_BINDINGS(tarnwick_page_window) {
 
 void ShowInPage(TForm1& window, const QString& example) {
   // Text as on Linux. The tooltips, menus and message boxes are in the
-  // desktop's font there, DejaVu Sans at 9 points (which Qt for WebAssembly
-  // brings too), where Qt's default in a browser would be 12 points. And
+  // desktop's font there, DejaVu Sans at 9 points (which the page brings
+  // from Debian), where Qt's default in a browser would be 12 points. And
   // Debian's fontconfig asks for slight hinting, where Qt's own FreeType in
   // the browser has no fontconfig and would not hint at all; the window's
   // own fonts take the application font's hinting.
