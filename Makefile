@@ -248,8 +248,8 @@ test-web-browser: build web web-browser-deps
 
 # The page's time to its first paint and one scroll-bar step through the
 # whole refresh cycle, against the desktop's same two in this run, and the
-# page's download size raw and gzipped; then the model's benchmark built
-# for WebAssembly (Google Benchmark from Debian's source), under Node.
+# page's download size raw, gzipped and brotli; then the model's benchmark
+# built for WebAssembly (Google Benchmark from Debian's source), under Node.
 # WEB_PAGE_BEFORE=DIR, a page built earlier, is measured in the same run,
 # in turn with this one, and each of its figures printed beside this one's.
 WEB_PAGE_BEFORE ?=

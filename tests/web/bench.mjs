@@ -213,25 +213,24 @@ try {
   const total = (rows) => rows.reduce((t, r) => ({ raw: t.raw + r.raw, gzip: t.gzip + r.gzip, brotli: t.brotli + r.brotli }),
     { raw: 0, gzip: 0, brotli: 0 });
   const sizes = (r) => `${mb(r.raw)} raw, ${mb(r.gzip)} gzip -9, ${mb(r.brotli)} brotli -q 11`;
-  const ratio = (a, b) => `now/before ${(a / b).toFixed(2)}`;
-  // One figure of this page, then the earlier page's beside it.
-  const line = (name, figure, compare) => console.log(before
-    ? `${name}: ${figure(now)}; before: ${figure(before)}; ${compare}` : `${name}: ${figure(now)}`);
+  // A figure of this page, then the earlier page's beside it with the ratio
+  // of their values (`value` of each; `of` names what the ratio is of).
+  const line = (name, figure, value, of = '') => console.log(before
+    ? `${name}: ${figure(now)}; before: ${figure(before)}; now/before ${(value(now) / value(before)).toFixed(2)}${of}`
+    : `${name}: ${figure(now)}`);
   const loadTimes = (m) => `median ${ms(median(m.paints))} of ${m.paints.length} loads (${m.paints.map((v) => v.toFixed(0)).join(', ')})`;
   const stepRange = (values) => `median ${ms(median(values))} of ${values.length} steps (min ${ms(Math.min(...values))}, max ${ms(Math.max(...values))})`;
 
   console.log(`Browser: ${(await browser.version())}, headless, WebGL by SwiftShader`);
-  line('page opened to first paint', loadTimes, before && ratio(median(now.paints), median(before.paints)));
+  line('page opened to first paint', loadTimes, (m) => median(m.paints));
   line('scroll-bar step, whole refresh cycle to the end of the frame that shows it', (m) => stepRange(m.shown),
-    before && ratio(median(now.shown), median(before.shown)));
-  line('scroll-bar step, the key handled (all but the repaint)', (m) => stepRange(m.handled),
-    before && ratio(median(now.handled), median(before.handled)));
-  line('download', (m) => `${sizes(total(m.size))}, in ${m.size.length} files`,
-    before && ratio(total(now.size).brotli, total(before.size).brotli) + ' (brotli)');
+    (m) => median(m.shown));
+  line('scroll-bar step, the key handled (all but the repaint)', (m) => stepRange(m.handled), (m) => median(m.handled));
+  line('download', (m) => `${sizes(total(m.size))}, in ${m.size.length} files`, (m) => total(m.size).brotli, ' (brotli)');
   console.log('the largest files:');
   for (const row of now.size.slice(0, 4)) console.log(`  ${row.file}: ${sizes(row)}`);
   line('downloaded by the page from this test\'s server (which sends a file\'s .br or .gz where the browser takes it)',
-    (m) => mb(m.transferred), before && ratio(now.transferred, before.transferred));
+    (m) => mb(m.transferred), (m) => m.transferred);
 } finally {
   await close();
   for (const measured of pages) await measured.server.close();

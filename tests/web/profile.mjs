@@ -84,5 +84,5 @@ try {
   print('total time', total);
 } finally {
   await close();
-  server.close();
+  await server.close();
 }
